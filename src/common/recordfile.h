@@ -1,0 +1,38 @@
+#pragma once
+// A file of fixed 40-byte records numbered from 1, opened for random access.
+// Opening creates a missing file, empty, and never truncates an existing one.
+// A 16-bit signed little-endian integer is read or written at the start of a record.
+// The file is closed when the object goes, so a handler keeps one only while it runs.
+
+#include <QFile>
+#include <cstdint>
+#include <optional>
+
+namespace vb {
+
+class RecordFile {
+ public:
+  static constexpr int kRecordLength = 40;
+
+  explicit RecordFile(const QString& path);
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // False when the file could not be opened at all (unwritable folder, a folder of
+  // that name, ...). A read-only file opens for reading only.
+  bool isOpen() const { return file_.isOpen(); }
+
+  // The integer at the start of the record; 0 where the file ends before its two bytes.
+  // Nothing when the file is not open or the read failed.
+  std::optional<std::int16_t> readInt(int record);
+
+  // Writes the integer at the start of the record and leaves every other byte as it was
+  // (a gap before the record reads as zeros). False when nothing could be written.
+  bool writeInt(int record, std::int16_t value);
+
+ private:
+  QFile file_;
+};
+
+}  // namespace vb

@@ -1,0 +1,18 @@
+#pragma once
+// What a game needs of the window around it: the client area that holds its screens,
+// the main menu its return button goes back to, and the labels that carry the three
+// cursor pictures (pointing hand, grabbing hand, arrow).
+
+#include "common/controls.h"
+
+namespace vb {
+
+struct Room {
+  Container& window;
+  Frame& menu;
+  const Label& hand;
+  const Label& grab;
+  const Label& arrow;
+};
+
+}  // namespace vb
