@@ -1,0 +1,50 @@
+#include "support/ui.h"
+
+using ui::RoomTest;
+
+namespace {
+
+struct Entry {
+  int button;                               // main-menu game button
+  const vb::Frame& (*screen)(const Form1&);  // the game's first screen
+  vb::CommandButton& (*back)(Form1&);        // its return button
+};
+
+const Entry kEntries[] = {
+    {1, [](const Form1& f) -> const vb::Frame& { return f.poker.Frame2; }, [](Form1& f) -> vb::CommandButton& { return f.poker.menupok; }},
+    {2, [](const Form1& f) -> const vb::Frame& { return f.videoPoker.Frame3; }, [](Form1& f) -> vb::CommandButton& { return f.videoPoker.MENUVP; }},
+    {3, [](const Form1& f) -> const vb::Frame& { return f.domino.FRAME5; }, [](Form1& f) -> vb::CommandButton& { return f.domino.MENUDOM; }},
+    {4, [](const Form1& f) -> const vb::Frame& { return f.catena.Frame4; }, [](Form1& f) -> vb::CommandButton& { return f.catena.menucat; }},
+    {5, [](const Form1& f) -> const vb::Frame& { return f.ramino.frame6; }, [](Form1& f) -> vb::CommandButton& { return f.ramino.MENURAM; }},
+    {6, [](const Form1& f) -> const vb::Frame& { return f.mahjongg.Frame7; }, [](Form1& f) -> vb::CommandButton& { return f.mahjongg.Command17; }},
+};
+
+}  // namespace
+
+TEST_F(RoomTest, StartsOnTheMainMenuAlone) {
+  EXPECT_TRUE(form->Frameprincipale.visible());
+  EXPECT_EQ(visibleScreens(), 1);
+  EXPECT_EQ(form->windowTitle(), "Vertalba");
+  EXPECT_EQ(form->size(), QSize(792, 573));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+}
+
+TEST_F(RoomTest, EveryGameButtonOpensItsGameWithAnyMouseButtonAndComesBack) {
+  for (Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    for (const Entry& e : kEntries) {
+      SCOPED_TRACE(testing::Message() << "game " << e.button << " mouse " << int(mouse));
+      ui::press(form->commpr[e.button], mouse);
+      EXPECT_TRUE(e.screen(*form).visible());
+      EXPECT_FALSE(form->Frameprincipale.visible());
+      EXPECT_EQ(visibleScreens(), 1);
+      EXPECT_NE(ui::shown(e.back(*form)), nullptr);
+      ui::release(form->commpr[e.button], mouse);
+
+      ui::click(e.back(*form));
+      EXPECT_FALSE(e.screen(*form).visible());
+      EXPECT_TRUE(form->Frameprincipale.visible());
+      EXPECT_EQ(visibleScreens(), 1);
+      for (int k = 1; k <= 6; ++k) EXPECT_EQ(form->commpr[k].backColor(), 0x00FFFF00u);
+    }
+  }
+}
