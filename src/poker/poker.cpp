@@ -13,6 +13,8 @@ Poker::Poker(const Room& room)
   menupok.setFont({"Arial Black", 9.75, true});
 }
 
+void Poker::formLoad() {}
+
 void Poker::startCursors() { menupok.giveCursor(room_.hand); }
 
 void Poker::menupok_Click() {

@@ -94,6 +94,8 @@ std::vector<const Frame*> Form1::screens() const {
 void Form1::Form_Load() {
   // The start values of the games come in this fixed order, each game's own steps
   // where that game keeps them; the cursors come last.
+  poker.formLoad();
+  videoPoker.formLoad();
 
   // Cursors: the pointing hand to the buttons, the grabbing hand to the scroll bars,
   // the arrow to the option buttons.

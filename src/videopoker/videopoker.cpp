@@ -13,6 +13,8 @@ VideoPoker::VideoPoker(const Room& room)
   MENUVP.setFont({"MS Sans Serif", 8.25, true});
 }
 
+void VideoPoker::formLoad() {}
+
 void VideoPoker::startCursors() { MENUVP.giveCursor(room_.hand); }
 
 void VideoPoker::MENUVP_Click() {
