@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "common/cards.h"
+#include "common/random.h"
+
+namespace {
+
+TEST(Shuffle, DrawsDistinctNumbersOfTheWantedCount) {
+  struct Case {
+    int n, count;
+  };
+  for (Case c : {Case{52, 51}, Case{53, 5}, Case{28, 28}, Case{12, 12}, Case{120, 120}}) {
+    std::vector<int> drawn = vb::shuffle(c.n, c.count);
+    ASSERT_EQ(int(drawn.size()), c.count);
+    std::vector<int> sorted = drawn;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_TRUE(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) << c.n;
+    EXPECT_GE(sorted.front(), 0);
+    EXPECT_LT(sorted.back(), c.n);
+    if (c.count == c.n) {
+      std::vector<int> all(std::size_t(c.n));
+      std::iota(all.begin(), all.end(), 0);
+      EXPECT_EQ(sorted, all);
+    }
+  }
+}
+
+TEST(Shuffle, AScriptGivesTheChosenDealAndTakenNumbersAreDrawnAgain) {
+  // 7 is drawn twice and 3 three times: the repeats are rejected
+  std::vector<double> values = vb::drawsFor({7, 3, 7, 3, 3, 0, 51}, 52);
+  vb::ScriptedRandom script(values);
+  EXPECT_EQ(vb::shuffle(52, 4), (std::vector<int>{7, 3, 0, 51}));
+  EXPECT_EQ(script.left(), 0);
+}
+
+TEST(Shuffle, WhenTheScriptRunsOutTheGeneratorCompletesTheDeal) {
+  vb::ScriptedRandom script(vb::drawsFor({11, 4}, 12));
+  std::vector<int> drawn = vb::shuffle(12, 12);
+  EXPECT_EQ(drawn[0], 11);
+  EXPECT_EQ(drawn[1], 4);
+  std::sort(drawn.begin(), drawn.end());
+  EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+}
+
+TEST(Random, ValuesLieInTheHalfOpenUnitInterval) {
+  vb::randomize();
+  for (int i = 0; i < 10000; ++i) {
+    const double v = vb::rnd();
+    ASSERT_GE(v, 0.0);
+    ASSERT_LT(v, 1.0);
+  }
+}
+
+TEST(Cards, RankAndSuit) {
+  EXPECT_EQ(vb::cardRank(0), 0);
+  EXPECT_EQ(vb::cardSuit(0), 1);
+  EXPECT_EQ(vb::cardRank(25), 12);
+  EXPECT_EQ(vb::cardSuit(25), 2);
+  EXPECT_EQ(vb::cardRank(39), 0);
+  EXPECT_EQ(vb::cardSuit(51), 4);
+  EXPECT_EQ(vb::cardOf(12, 4), 51);
+}
+
+}  // namespace

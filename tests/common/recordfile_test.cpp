@@ -1,0 +1,113 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "common/recordfile.h"
+
+namespace {
+
+class RecordFileTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  QString path(const QString& name = QStringLiteral("score.dat")) const { return dir.filePath(name); }
+  QByteArray bytes(const QString& name = QStringLiteral("score.dat")) const {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  void write(const QByteArray& content) const {
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+  }
+};
+
+TEST_F(RecordFileTest, OpeningCreatesAMissingFileEmpty) {
+  {
+    vb::RecordFile file(path());
+    EXPECT_TRUE(file.isOpen());
+    EXPECT_EQ(file.readInt(1), std::optional<std::int16_t>(0));
+  }
+  EXPECT_TRUE(QFile::exists(path()));
+  EXPECT_EQ(bytes().size(), 0);
+}
+
+TEST_F(RecordFileTest, WritesLittleEndianAtTheStartOfEachRecordAndKeepsTheRest) {
+  QByteArray old(100, '\x55');
+  write(old);
+  {
+    vb::RecordFile file(path());
+    ASSERT_TRUE(file.writeInt(1, 6));
+    ASSERT_TRUE(file.writeInt(2, -2));
+  }
+  QByteArray expected = old;
+  expected[0] = 0x06;
+  expected[1] = 0x00;
+  expected[40] = char(0xFE);
+  expected[41] = char(0xFF);
+  EXPECT_EQ(bytes(), expected);  // same length: never truncated
+
+  vb::RecordFile file(path());
+  EXPECT_EQ(file.readInt(1), std::optional<std::int16_t>(6));
+  EXPECT_EQ(file.readInt(2), std::optional<std::int16_t>(-2));
+  EXPECT_EQ(file.readInt(3), std::optional<std::int16_t>(0x5555));
+}
+
+TEST_F(RecordFileTest, AWriteBeyondTheEndFillsTheGapWithZeros) {
+  {
+    vb::RecordFile file(path());
+    ASSERT_TRUE(file.writeInt(2, 32767));
+  }
+  QByteArray expected(40, '\0');
+  expected.append(char(0xFF)).append(char(0x7F));
+  EXPECT_EQ(bytes(), expected);
+  vb::RecordFile file(path());
+  EXPECT_EQ(file.readInt(1), std::optional<std::int16_t>(0));
+  EXPECT_EQ(file.readInt(2), std::optional<std::int16_t>(32767));
+}
+
+TEST_F(RecordFileTest, AFileTooShortForTheIntegerReadsZero) {
+  for (const QByteArray& content : {QByteArray(), QByteArray("\x07", 1), QByteArray(41, '\x07')}) {
+    write(content);
+    vb::RecordFile file(path());
+    EXPECT_EQ(file.readInt(content.size() > 40 ? 2 : 1), std::optional<std::int16_t>(0)) << content.size();
+  }
+}
+
+TEST_F(RecordFileTest, FailuresAreReportedNotFatal) {
+  // a folder where the file should be
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dat")));
+  {
+    vb::RecordFile file(path(QStringLiteral("folder.dat")));
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(file.readInt(1), std::nullopt);
+    EXPECT_FALSE(file.writeInt(1, 6));
+  }
+  // a folder nobody may write to (root may write anywhere, so only check nothing breaks)
+  const QString locked = dir.filePath(QStringLiteral("locked"));
+  ASSERT_TRUE(QDir().mkdir(locked));
+  QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+  {
+    vb::RecordFile file(locked + QStringLiteral("/score.dat"));
+    if (!file.isOpen()) {
+      EXPECT_EQ(file.readInt(1), std::nullopt);
+      EXPECT_FALSE(file.writeInt(1, 6));
+    }
+  }
+  QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  // a missing folder
+  vb::RecordFile file(dir.filePath(QStringLiteral("missing/score.dat")));
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_FALSE(file.writeInt(1, 6));
+  EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("missing"))).exists());
+}
+
+TEST_F(RecordFileTest, AReadOnlyFileStillReads) {
+  write(QByteArray("\x14\x00", 2));
+  QFile::setPermissions(path(), QFile::ReadOwner);
+  vb::RecordFile file(path());
+  EXPECT_EQ(file.readInt(1), std::optional<std::int16_t>(20));
+  if (!QFileInfo(path()).isWritable()) EXPECT_FALSE(file.writeInt(1, 6));
+}
+
+}  // namespace
