@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
   }
   const double bm = median(bareMs), rm = median(roomMs);
   const long bk = median(bareKb), rk = median(roomKb);
-  std::printf("platform:            %s\n", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").constData());
+  std::printf("platform:            %s\n",
+              qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").constData());
   std::printf("runs:                %d (medians)\n", runs);
   std::printf("bare window:         first frame %8.1f ms   peak memory %7ld kB\n", bm, bk);
   std::printf("game room:           first frame %8.1f ms   peak memory %7ld kB\n", rm, rk);

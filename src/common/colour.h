@@ -10,9 +10,7 @@ namespace vb {
 
 using Colour = std::uint32_t;
 
-constexpr Colour rgb(int r, int g, int b) {
-  return Colour(r & 0xFF) | Colour(g & 0xFF) << 8 | Colour(b & 0xFF) << 16;
-}
+constexpr Colour rgb(int r, int g, int b) { return Colour(r & 0xFF) | Colour(g & 0xFF) << 8 | Colour(b & 0xFF) << 16; }
 
 // System colours used by the games.
 constexpr Colour kWindowBackground = 0x80000005;

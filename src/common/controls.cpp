@@ -86,9 +86,12 @@ void bevel(QPainter& p, const QRect& r, bool sunken) {
 
 Qt::Alignment qtAlign(Align a) {
   switch (a) {
-    case Align::Right: return Qt::AlignRight;
-    case Align::Center: return Qt::AlignHCenter;
-    case Align::Left: break;
+    case Align::Right:
+      return Qt::AlignRight;
+    case Align::Center:
+      return Qt::AlignHCenter;
+    case Align::Left:
+      break;
   }
   return Qt::AlignLeft;
 }
@@ -140,41 +143,49 @@ void Control::setEnabled(bool enabled) {
 }
 
 void Control::setBackColor(Colour c) {
+  if (back_ == c) return;  // nothing to repaint
   back_ = c;
   repaint();
 }
 
 void Control::setForeColor(Colour c) {
+  if (fore_ == c) return;
   fore_ = c;
   repaint();
 }
 
 void Control::setCaption(const QString& caption) {
+  if (caption_ == caption) return;
   caption_ = caption;
   refresh();
 }
 
 void Control::setFont(const Font& font) {
+  if (font_ == font) return;
   font_ = font;
   refresh();
 }
 
 void Control::setAlignment(Align a) {
+  if (align_ == a) return;
   align_ = a;
   repaint();
 }
 
 void Control::setPicture(const Picture& picture) {
+  if (picture_ == picture) return;
   picture_ = picture;
   repaint();
 }
 
 void Control::setBorderStyle(int style) {
+  if (border_ == style) return;
   border_ = style;
   repaint();
 }
 
 void Control::setMouseIcon(Pointer icon) {
+  if (icon_ == icon) return;
   icon_ = icon;
   refresh();
 }
@@ -186,7 +197,8 @@ void Control::setCustomPointer(bool custom) {
 
 void Control::giveCursor(const Control& carrier) {
   custom_ = true;
-  setMouseIcon(carrier.mouseIcon());
+  icon_ = carrier.mouseIcon();
+  refresh();
 }
 
 bool Control::showing() const {
@@ -514,7 +526,8 @@ void Shape::paint(QPainter& p) {
 
 // ---------------------------------------------------------------- ScrollBar
 
-ScrollBar::ScrollBar(Container* parent, Rect rect, Qt::Orientation orientation) : Control(parent, rect), orientation_(orientation) {}
+ScrollBar::ScrollBar(Container* parent, Rect rect, Qt::Orientation orientation)
+    : Control(parent, rect), orientation_(orientation) {}
 
 void ScrollBar::setMinimum(int m) {
   min_ = m;

@@ -39,7 +39,8 @@ const QCursor& cursorFor(Pointer pointer) {
       static const QCursor c(pixmapOf(QStringLiteral(":/cursors/arrow.png")), 0, 1);
       return c;
     }
-    case Pointer::None: break;
+    case Pointer::None:
+      break;
   }
   return standard;
 }

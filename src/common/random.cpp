@@ -41,13 +41,9 @@ ScriptedRandom::ScriptedRandom(std::vector<double> values) {
   script().active = true;
 }
 
-ScriptedRandom::~ScriptedRandom() {
-  script() = Script{};
-}
+ScriptedRandom::~ScriptedRandom() { script() = Script{}; }
 
-int ScriptedRandom::left() const {
-  return int(script().values.size() - script().next);
-}
+int ScriptedRandom::left() const { return int(script().values.size() - script().next); }
 
 std::vector<double> drawsFor(const std::vector<int>& numbers, int n) {
   std::vector<double> values;

@@ -11,10 +11,10 @@ const QString Form1::kWebAddress = QStringLiteral("https://vertalba.example.org/
 
 namespace {
 
-constexpr Colour kGameButton = 0x00FFFF00;       // cyan
-constexpr Colour kGameButtonLit = 0x00FF0000;    // blue, under the pointer
-constexpr Colour kLinkButton = 0x0000FFFF;       // yellow
-constexpr Colour kLinkButtonLit = 0x000080FF;    // orange, under the pointer
+constexpr Colour kGameButton = 0x00FFFF00;     // cyan
+constexpr Colour kGameButtonLit = 0x00FF0000;  // blue, under the pointer
+constexpr Colour kLinkButton = 0x0000FFFF;     // yellow
+constexpr Colour kLinkButtonLit = 0x000080FF;  // orange, under the pointer
 
 Room roomOf(Container& window, Frame& menu, const Label& hand, const Label& grab, const Label& arrow) {
   return Room{window, menu, hand, grab, arrow};
@@ -41,6 +41,7 @@ Form1::Form1(QWidget* parent)
   setWindowTitle(QStringLiteral("Vertalba"));
   setWindowIcon(QIcon(QStringLiteral(":/menu/icon.png")));
   setFixedSize(792, 573);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setFont(toQFont(Font{}));
 
   Frameprincipale.onMouseMove = [this](int b, int s, float x, float y) { Frameprincipale_MouseMove(b, s, x, y); };
@@ -87,7 +88,7 @@ Form1::Form1(QWidget* parent)
 Form1::~Form1() = default;
 
 std::vector<const Frame*> Form1::screens() const {
-  return {&Frameprincipale, &poker.Frame2,   &poker.Frame2BIS, &videoPoker.Frame3, &videoPoker.Frame3BIS, &domino.FRAME5,
+  return {&Frameprincipale,  &poker.Frame2,  &poker.Frame2BIS,  &videoPoker.Frame3, &videoPoker.Frame3BIS, &domino.FRAME5,
           &domino.Frame5BIS, &catena.Frame4, &catena.Frame4BIS, &ramino.frame6,     &ramino.Frame6bis,     &mahjongg.Frame7};
 }
 

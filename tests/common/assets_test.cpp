@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QDirIterator>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include "common/colour.h"
 
@@ -13,7 +14,7 @@ struct Asset {
 
 TEST(Assets, MenuPicturesIconAndCursorsHaveTheirSizes) {
   const Asset assets[] = {{":/menu/commpr1.png", 166, 18}, {":/menu/commpr6.png", 166, 18}, {":/menu/diamond.png", 100, 100},
-                          {":/menu/icon.png", 32, 32},     {":/cursors/hand.png", 32, 32}, {":/cursors/grab.png", 32, 32},
+                          {":/menu/icon.png", 32, 32},     {":/cursors/hand.png", 32, 32},  {":/cursors/grab.png", 32, 32},
                           {":/cursors/arrow.png", 32, 32}};
   for (const Asset& a : assets) {
     QImage img(QString::fromLatin1(a.path));
@@ -35,9 +36,9 @@ TEST(Assets, GameButtonsAreOnlyPureRedAndWhite) {
 
 TEST(Assets, TheDiamondTouchesItsFourCorners) {
   QImage img(QStringLiteral(":/menu/diamond.png"));
-  EXPECT_EQ(img.pixel(2, 2) & 0xFFFFFF, 0x000000u);     // border
-  EXPECT_EQ(img.pixel(20, 20) & 0xFFFFFF, 0xFFFFFFu);   // field
-  EXPECT_EQ(img.pixel(50, 50) & 0xFFFFFF, 0xFF0000u);   // diamond
+  EXPECT_EQ(img.pixel(2, 2) & 0xFFFFFF, 0x000000u);    // border
+  EXPECT_EQ(img.pixel(20, 20) & 0xFFFFFF, 0xFFFFFFu);  // field
+  EXPECT_EQ(img.pixel(50, 50) & 0xFFFFFF, 0xFF0000u);  // diamond
   for (QPoint corner : {QPoint(11, 50), QPoint(89, 50), QPoint(50, 11), QPoint(50, 89)})
     EXPECT_EQ(img.pixel(corner) & 0xFFFFFF, 0xFF0000u) << corner.x() << "," << corner.y();
   for (QPoint beyond : {QPoint(10, 50), QPoint(90, 50), QPoint(50, 10), QPoint(50, 90)})
@@ -46,7 +47,8 @@ TEST(Assets, TheDiamondTouchesItsFourCorners) {
 
 TEST(Assets, EveryBuiltInPictureLoads) {
   int count = 0;
-  for (QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+  for (QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+       it.hasNext();) {
     const QString path = it.next();
     EXPECT_FALSE(QImage(path).isNull()) << path.toStdString();
     ++count;

@@ -1,9 +1,10 @@
+#include "common/controls.h"
+
+#include <gtest/gtest.h>
+
 #include <QAbstractSlider>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
-
-#include "common/controls.h"
 
 namespace {
 

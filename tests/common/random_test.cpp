@@ -1,10 +1,11 @@
+#include "common/random.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
 
 #include "common/cards.h"
-#include "common/random.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
+#include "common/recordfile.h"
+
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-#include "common/recordfile.h"
 
 namespace {
 

@@ -71,7 +71,7 @@ TEST_F(MenuTest, TheBackgroundTestIsStrictOnEveryEdge) {
     bool keeps;  // commpr(1) stays blue
   };
   // commpr(1) spans 4080..7815 by 1440..2055 twips
-  const Case cases[] = {{4080, 1440, true},  {7815, 2055, true}, {4079, 1500, false}, {7816, 1500, false},
+  const Case cases[] = {{4080, 1440, true},  {7815, 2055, true},  {4079, 1500, false}, {7816, 1500, false},
                         {5000, 1439, false}, {5000, 2056, false}, {4080, 2055, true}};
   for (const Case& c : cases) {
     form->commpr_MouseMove(1, 0, 0, 0, 0);
@@ -120,9 +120,10 @@ TEST_F(MenuTest, TheShellsControlsCarryTheirCursorsFromTheStart) {
     EXPECT_EQ(form->commpr[k].widget()->cursor().hotSpot(), QPoint(12, 1));
   }
   for (int k = 1; k <= 2; ++k) EXPECT_EQ(form->CLINK[k].mouseIcon(), vb::Pointer::Hand);
-  for (const vb::Control* c : {static_cast<const vb::Control*>(&form->poker.menupok), static_cast<const vb::Control*>(&form->videoPoker.MENUVP),
-                               static_cast<const vb::Control*>(&form->domino.MENUDOM), static_cast<const vb::Control*>(&form->catena.menucat),
-                               static_cast<const vb::Control*>(&form->ramino.MENURAM), static_cast<const vb::Control*>(&form->mahjongg.Command17)})
+  for (const vb::Control* c :
+       {static_cast<const vb::Control*>(&form->poker.menupok), static_cast<const vb::Control*>(&form->videoPoker.MENUVP),
+        static_cast<const vb::Control*>(&form->domino.MENUDOM), static_cast<const vb::Control*>(&form->catena.menucat),
+        static_cast<const vb::Control*>(&form->ramino.MENURAM), static_cast<const vb::Control*>(&form->mahjongg.Command17)})
     EXPECT_EQ(c->mouseIcon(), vb::Pointer::Hand);
   // the carriers hold the pictures but show the standard pointer
   EXPECT_EQ(form->Label13.mouseIcon(), vb::Pointer::Hand);

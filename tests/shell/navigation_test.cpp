@@ -5,18 +5,24 @@ using ui::RoomTest;
 namespace {
 
 struct Entry {
-  int button;                               // main-menu game button
+  int button;                                // main-menu game button
   const vb::Frame& (*screen)(const Form1&);  // the game's first screen
   vb::CommandButton& (*back)(Form1&);        // its return button
 };
 
 const Entry kEntries[] = {
-    {1, [](const Form1& f) -> const vb::Frame& { return f.poker.Frame2; }, [](Form1& f) -> vb::CommandButton& { return f.poker.menupok; }},
-    {2, [](const Form1& f) -> const vb::Frame& { return f.videoPoker.Frame3; }, [](Form1& f) -> vb::CommandButton& { return f.videoPoker.MENUVP; }},
-    {3, [](const Form1& f) -> const vb::Frame& { return f.domino.FRAME5; }, [](Form1& f) -> vb::CommandButton& { return f.domino.MENUDOM; }},
-    {4, [](const Form1& f) -> const vb::Frame& { return f.catena.Frame4; }, [](Form1& f) -> vb::CommandButton& { return f.catena.menucat; }},
-    {5, [](const Form1& f) -> const vb::Frame& { return f.ramino.frame6; }, [](Form1& f) -> vb::CommandButton& { return f.ramino.MENURAM; }},
-    {6, [](const Form1& f) -> const vb::Frame& { return f.mahjongg.Frame7; }, [](Form1& f) -> vb::CommandButton& { return f.mahjongg.Command17; }},
+    {1, [](const Form1& f) -> const vb::Frame& { return f.poker.Frame2; },
+     [](Form1& f) -> vb::CommandButton& { return f.poker.menupok; }},
+    {2, [](const Form1& f) -> const vb::Frame& { return f.videoPoker.Frame3; },
+     [](Form1& f) -> vb::CommandButton& { return f.videoPoker.MENUVP; }},
+    {3, [](const Form1& f) -> const vb::Frame& { return f.domino.FRAME5; },
+     [](Form1& f) -> vb::CommandButton& { return f.domino.MENUDOM; }},
+    {4, [](const Form1& f) -> const vb::Frame& { return f.catena.Frame4; },
+     [](Form1& f) -> vb::CommandButton& { return f.catena.menucat; }},
+    {5, [](const Form1& f) -> const vb::Frame& { return f.ramino.frame6; },
+     [](Form1& f) -> vb::CommandButton& { return f.ramino.MENURAM; }},
+    {6, [](const Form1& f) -> const vb::Frame& { return f.mahjongg.Frame7; },
+     [](Form1& f) -> vb::CommandButton& { return f.mahjongg.Command17; }},
 };
 
 }  // namespace

@@ -2,9 +2,10 @@
 // Helpers for tests that drive the real window: build it, show it headless and press
 // its widgets with the mouse as a player would.
 
+#include <gtest/gtest.h>
+
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "common/controls.h"

@@ -64,12 +64,12 @@ QImage pointingHand() {
   p.setPen(kOutline);
   p.setBrush(kWhite);
   QPainterPath glove;
-  glove.addRoundedRect(QRectF(10, 1, 5, 16), 2.5, 2.5);    // index finger
-  glove.addRoundedRect(QRectF(14, 9, 4, 9), 2, 2);         // middle finger
-  glove.addRoundedRect(QRectF(17, 10, 4, 9), 2, 2);        // ring finger
-  glove.addRoundedRect(QRectF(20, 11, 4, 9), 2, 2);        // little finger
-  glove.addRoundedRect(QRectF(4, 14, 8, 5), 2.5, 2.5);     // thumb
-  glove.addRoundedRect(QRectF(8, 14, 16, 12), 3, 3);       // palm
+  glove.addRoundedRect(QRectF(10, 1, 5, 16), 2.5, 2.5);  // index finger
+  glove.addRoundedRect(QRectF(14, 9, 4, 9), 2, 2);       // middle finger
+  glove.addRoundedRect(QRectF(17, 10, 4, 9), 2, 2);      // ring finger
+  glove.addRoundedRect(QRectF(20, 11, 4, 9), 2, 2);      // little finger
+  glove.addRoundedRect(QRectF(4, 14, 8, 5), 2.5, 2.5);   // thumb
+  glove.addRoundedRect(QRectF(8, 14, 16, 12), 3, 3);     // palm
   p.drawPath(glove.simplified());
   p.setPen(kShade);
   p.drawLine(15, 18, 15, 24);
@@ -90,8 +90,8 @@ QImage grabbingHand() {
   p.setBrush(kWhite);
   QPainterPath glove;
   for (int f = 0; f < 4; ++f) glove.addRoundedRect(QRectF(9 + 4 * f, 8, 5, 8), 2.5, 2.5);  // knuckles
-  glove.addRoundedRect(QRectF(5, 13, 8, 6), 3, 3);    // thumb
-  glove.addRoundedRect(QRectF(8, 12, 17, 14), 4, 4);  // fist
+  glove.addRoundedRect(QRectF(5, 13, 8, 6), 3, 3);                                         // thumb
+  glove.addRoundedRect(QRectF(8, 12, 17, 14), 4, 4);                                       // fist
   p.drawPath(glove.simplified());
   p.setPen(kShade);
   for (int f = 1; f < 4; ++f) p.drawLine(9 + 4 * f, 10, 9 + 4 * f, 15);
@@ -109,13 +109,15 @@ QImage arrow() {
   QPainter p(&img);
   p.setPen(kBlack);
   p.setBrush(kWhite);
-  p.drawPolygon(QPolygon({QPoint(0, 1), QPoint(0, 17), QPoint(4, 13), QPoint(7, 20), QPoint(9, 19), QPoint(6, 12), QPoint(11, 12)}));
+  p.drawPolygon(
+      QPolygon({QPoint(0, 1), QPoint(0, 17), QPoint(4, 13), QPoint(7, 20), QPoint(9, 19), QPoint(6, 12), QPoint(11, 12)}));
   return img;
 }
 
 void paintMenu(const QDir& assets) {
   const char* names[] = {"POKER", "VIDEOPOKER", "DOMINO", "DOMINO/POKER", "RAMINO", "MAHJONGG"};
-  for (int k = 1; k <= 6; ++k) save(gameButton(k, QString::fromLatin1(names[k - 1])), assets, QStringLiteral("menu/commpr%1.png").arg(k));
+  for (int k = 1; k <= 6; ++k)
+    save(gameButton(k, QString::fromLatin1(names[k - 1])), assets, QStringLiteral("menu/commpr%1.png").arg(k));
   save(diamond(), assets, QStringLiteral("menu/diamond.png"));
   save(icon(), assets, QStringLiteral("menu/icon.png"));
   save(pointingHand(), assets, QStringLiteral("cursors/hand.png"));
