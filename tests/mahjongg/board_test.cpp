@@ -1,0 +1,438 @@
+// The Mahjongg screen through the real window: the deal, the stacking of the layers,
+// selection, removal, rejection and the hint.
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "common/random.h"
+#include "mahjongg/mahjonggrules.h"
+#include "support/ui.h"
+
+namespace {
+
+using mahjongg::kKinds;
+using mahjongg::kTiles;
+
+constexpr vb::Colour kLower = 0x00D0D0D0, kUpper = 0x00FFFFFF, kRed = 0x000000FF, kYellow = 0x0000FFFF;
+
+using Layout = std::array<int, kTiles + 1>;  // kind at each board index
+
+// A board that can be cleared row by row: in upper row r kind 3r on all four tiles; in
+// lower row r kind 3r + 1 on columns 0, 1, 6, 7 and kind 3r + 2 on columns 2 to 5.
+Layout clearableLayout() {
+  Layout kinds{};
+  for (int r = 0; r < 10; ++r) {
+    for (int c = 0; c < 4; ++c) kinds[81 + 4 * r + c] = 3 * r;
+    for (int c = 0; c < 8; ++c) kinds[1 + 8 * r + c] = (c >= 2 && c <= 5) ? 3 * r + 2 : 3 * r + 1;
+  }
+  return kinds;
+}
+
+// The permutation of the pool that puts these kinds on the board.
+std::vector<int> dealFor(const Layout& kinds) {
+  const mahjongg::PoolKinds pool = mahjongg::poolKinds();
+  std::vector<std::vector<int>> byKind(kKinds);
+  for (int j = 0; j < kTiles; ++j) byKind[pool[j]].push_back(j);
+  std::vector<int> perm;
+  for (int k = 1; k <= kTiles; ++k) {
+    perm.push_back(byKind[kinds[k]].back());
+    byKind[kinds[k]].pop_back();
+  }
+  return perm;
+}
+
+class MahjonggTest : public ui::RoomTest {
+ protected:
+  Mahjongg& m() { return form->mahjongg; }
+  vb::CommandButton& tile(int k) { return m().Commah[k]; }
+
+  // Enters the game from the main menu; the deal puts these kinds on the board.
+  void enter(const Layout& kinds = clearableLayout()) {
+    vb::ScriptedRandom script(vb::drawsFor(dealFor(kinds), kTiles));
+    ui::press(form->commpr[6]);
+    ui::release(form->commpr[6]);
+    ASSERT_EQ(script.left(), 0);
+    ASSERT_TRUE(m().Frame7.visible());
+  }
+
+  // The middle of the place of tile k, in the window.
+  QPoint placeOf(int k) {
+    QWidget* w = tile(k).widget();
+    return w->mapTo(form.get(), w->rect().center());
+  }
+
+  // A player's click at the place of tile k, which must be the tile on top there.
+  void clickTile(int k) {
+    const QPoint at = placeOf(k);
+    ASSERT_EQ(ui::widgetAt(*form, at), tile(k).widget()) << "tile " << k << " is not on top";
+    ui::clickAt(*form, at);
+  }
+
+  void removePair(int a, int b) {
+    clickTile(a);
+    clickTile(b);
+    ui::click(m().ELPEDMAH);
+  }
+
+  bool marked(int kind) { return m().labmah[kind].backColor() == kRed && m().labmah[kind].foreColor() == kYellow; }
+  bool plain(int kind) { return m().labmah[kind].backColor() == 0x00FFFFFFu && m().labmah[kind].foreColor() == 0u; }
+  int markedCount() {
+    int n = 0;
+    for (int kind = 0; kind < kKinds; ++kind) n += marked(kind) ? 1 : 0;
+    return n;
+  }
+
+  // A fresh game: every tile present in its layer colour, every counter "4" unmarked,
+  // nothing selected and both action buttons disabled.
+  void expectFreshGame() {
+    for (int k = 1; k <= kTiles; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_TRUE(tile(k).visible());
+      EXPECT_EQ(tile(k).backColor(), k <= 80 ? kLower : kUpper);
+      EXPECT_TRUE(tile(k).customPointer());
+      EXPECT_EQ(tile(k).mouseIcon(), vb::Pointer::Hand);
+    }
+    for (int kind = 0; kind < kKinds; ++kind) {
+      SCOPED_TRACE(kind);
+      EXPECT_TRUE(m().labmah[kind].visible());
+      EXPECT_EQ(m().labmah[kind].caption(), "4");
+      EXPECT_TRUE(plain(kind));
+    }
+    EXPECT_EQ(m().cmah, 0);
+    EXPECT_FALSE(m().ELPEDMAH.enabled());
+    EXPECT_FALSE(m().CERPEDMAH.enabled());
+  }
+};
+
+TEST_F(MahjonggTest, EveryDealPutsEachKindOnFourTilesShowingItsFace) {
+  ui::press(form->commpr[6]);
+  ui::release(form->commpr[6]);
+  for (int deal = 0; deal < 3; ++deal) {
+    SCOPED_TRACE(deal);
+    if (deal > 0) ui::click(m().ALTRAPARTITAMAH);
+    expectFreshGame();
+    std::vector<int> kinds(kKinds, 0), pool(kTiles, 0);
+    for (int k = 1; k <= kTiles; ++k) {
+      ++kinds[m().tipmah[k]];
+      ++pool[m().mismah[k - 1]];
+      EXPECT_EQ(tile(k).picture(), mahjongg::facePicture(m().tipmah[k])) << k;
+    }
+    for (int kind = 0; kind < kKinds; ++kind) EXPECT_EQ(kinds[kind], 4) << kind;
+    for (int j = 0; j < kTiles; ++j) EXPECT_EQ(pool[j], 1) << j;
+  }
+}
+
+TEST_F(MahjonggTest, TheDealPlacesThePoolPicturesInTheShuffledOrder) {
+  std::vector<int> perm(kTiles);
+  for (int i = 0; i < kTiles; ++i) perm[i] = (i * 7 + 3) % kTiles;
+  vb::ScriptedRandom script(vb::drawsFor(perm, kTiles));
+  ui::press(form->commpr[6]);
+  const mahjongg::PoolKinds figmah = mahjongg::poolKinds();
+  for (int i = 0; i < kTiles; ++i) {
+    EXPECT_EQ(m().mismah[i], perm[i]);
+    EXPECT_EQ(m().tipmah[i + 1], figmah[perm[i]]);
+    EXPECT_EQ(tile(i + 1).picture(), m().PICMAH[perm[i]]);
+  }
+}
+
+TEST_F(MahjonggTest, ButtonsHaveTheHandFromStartUpAndTilesFromTheFirstDeal) {
+  for (const vb::CommandButton* b : {&m().ELPEDMAH, &m().CERPEDMAH, &m().ALTRAPARTITAMAH, &m().Command17}) {
+    EXPECT_TRUE(b->customPointer());
+    EXPECT_EQ(b->mouseIcon(), vb::Pointer::Hand);
+  }
+  EXPECT_FALSE(tile(1).customPointer());
+  enter();
+  EXPECT_TRUE(tile(1).customPointer());
+  EXPECT_TRUE(tile(120).customPointer());
+}
+
+TEST_F(MahjonggTest, ANewDealInMidGameStartsAfresh) {
+  const std::vector<std::pair<const char*, std::function<void()>>> states = {
+      {"one tile selected", [&] { clickTile(1); }},
+      {"two tiles selected",
+       [&] {
+         clickTile(1);
+         clickTile(9);
+       }},
+      {"hint shown",
+       [&] {
+         clickTile(1);
+         m().CERPEDMAH_MouseDown(1, 0, 0, 0);  // the release never came
+       }},
+      {"pairs removed",
+       [&] {
+         removePair(1, 8);
+         removePair(2, 7);
+         removePair(81, 84);
+         clickTile(9);
+       }},
+  };
+  for (const auto& [what, reach] : states) {
+    SCOPED_TRACE(what);
+    enter();
+    reach();
+    EXPECT_TRUE(m().cmah > 0 || !tile(1).visible());
+    ui::click(m().ALTRAPARTITAMAH);
+    EXPECT_TRUE(m().Frame7.visible());
+    expectFreshGame();
+    ui::click(m().Command17);
+  }
+}
+
+TEST_F(MahjonggTest, ExitAndANewEntryDealAfresh) {
+  Layout second = clearableLayout();
+  std::swap(second[1], second[81]);  // kinds 1 and 0 change places
+  enter();
+  removePair(1, 8);
+  clickTile(81);
+  ui::click(m().Command17);
+  EXPECT_FALSE(m().Frame7.visible());
+  EXPECT_TRUE(form->Frameprincipale.visible());
+  EXPECT_FALSE(tile(1).visible());  // the board stays as it was while away
+
+  enter(second);
+  expectFreshGame();
+  for (int k = 1; k <= kTiles; ++k) EXPECT_EQ(m().tipmah[k], second[k]) << k;
+}
+
+TEST_F(MahjonggTest, AClickAtAnUpperTileNeverReachesTheLowerTileBeneath) {
+  enter();
+  for (int k = 81; k <= kTiles; ++k) {
+    const int row = (k - 81) / 4, beneath = 1 + 8 * row + (k - 81) % 4 + 2;
+    EXPECT_EQ(placeOf(k), placeOf(beneath));
+    EXPECT_EQ(ui::widgetAt(*form, placeOf(beneath)), tile(k).widget()) << k;
+  }
+  // Upper tile 81 lies over lower tile 3: a click there takes the upper tile.
+  ui::clickAt(*form, placeOf(3));
+  EXPECT_EQ(tile(81).backColor(), kRed);
+  EXPECT_EQ(tile(3).backColor(), kLower);
+  ui::clickAt(*form, placeOf(3));
+  EXPECT_EQ(tile(81).backColor(), kUpper);
+
+  // Once the upper pair is gone the lower tile is reached, and it follows its row rule.
+  removePair(81, 84);
+  ASSERT_EQ(ui::widgetAt(*form, placeOf(3)), tile(3).widget());
+  ui::clickAt(*form, placeOf(3));
+  EXPECT_EQ(tile(3).backColor(), kLower);
+  EXPECT_EQ(m().cmah, 0);
+  removePair(1, 8);
+  removePair(2, 7);
+  ui::clickAt(*form, placeOf(3));
+  EXPECT_EQ(tile(3).backColor(), kRed);
+  EXPECT_EQ(m().cmah, 1);
+}
+
+TEST_F(MahjonggTest, NoTileCanBeActivatedFromTheKeyboard) {
+  enter();
+  for (int k = 1; k <= kTiles; ++k) EXPECT_EQ(tile(k).widget()->focusPolicy(), Qt::NoFocus) << k;
+  // Lower tile 3 lies under upper tile 81; lower tile 1 is free.
+  for (int k : {3, 1}) {
+    QTest::keyClick(tile(k).widget(), Qt::Key_Space);
+    QTest::keyClick(tile(k).widget(), Qt::Key_Return);
+  }
+  EXPECT_EQ(m().cmah, 0);
+  EXPECT_EQ(tile(3).backColor(), kLower);
+  EXPECT_EQ(tile(1).backColor(), kLower);
+}
+
+TEST_F(MahjonggTest, OnlyFreeIdleTilesAreSelected) {
+  enter();
+  clickTile(2);   // lower column 1, both neighbours present
+  clickTile(82);  // upper column 1
+  EXPECT_EQ(m().cmah, 0);
+  EXPECT_EQ(tile(2).backColor(), kLower);
+  EXPECT_EQ(tile(82).backColor(), kUpper);
+  EXPECT_FALSE(m().CERPEDMAH.enabled());
+
+  // A right click is no click.
+  QTest::mouseClick(tile(1).widget(), Qt::RightButton, {}, tile(1).widget()->rect().center());
+  EXPECT_EQ(m().cmah, 0);
+
+  // Select, deselect, select again: one action per click.
+  for (int round = 0; round < 2; ++round) {
+    clickTile(84);
+    EXPECT_EQ(tile(84).backColor(), kRed);
+    EXPECT_EQ(m().cmah, 1);
+    EXPECT_EQ(m().selmah[1], 84);
+    EXPECT_TRUE(marked(0));
+    EXPECT_EQ(markedCount(), 1);
+    EXPECT_TRUE(m().CERPEDMAH.enabled());
+    EXPECT_FALSE(m().ELPEDMAH.enabled());
+    clickTile(84);
+    EXPECT_EQ(tile(84).backColor(), kUpper);
+    EXPECT_EQ(m().cmah, 0);
+    EXPECT_EQ(markedCount(), 0);
+    EXPECT_FALSE(m().CERPEDMAH.enabled());
+  }
+}
+
+TEST_F(MahjonggTest, SelectingTwoThenDeselectingTheFirstMovesTheMark) {
+  enter();
+  clickTile(1);  // kind 1
+  clickTile(9);  // kind 4
+  EXPECT_EQ(m().cmah, 2);
+  EXPECT_TRUE(marked(1));
+  EXPECT_EQ(markedCount(), 1);
+  EXPECT_FALSE(m().CERPEDMAH.enabled());
+  EXPECT_TRUE(m().ELPEDMAH.enabled());
+
+  clickTile(1);
+  EXPECT_EQ(tile(1).backColor(), kLower);
+  EXPECT_EQ(tile(9).backColor(), kRed);
+  EXPECT_EQ(m().cmah, 1);
+  EXPECT_EQ(m().selmah[1], 9);
+  EXPECT_TRUE(marked(4));
+  EXPECT_EQ(markedCount(), 1);
+  EXPECT_TRUE(m().CERPEDMAH.enabled());
+  EXPECT_FALSE(m().ELPEDMAH.enabled());
+
+  // The remaining tile is now the first: deselecting it clears the mark.
+  clickTile(9);
+  EXPECT_EQ(m().cmah, 0);
+  EXPECT_EQ(markedCount(), 0);
+}
+
+TEST_F(MahjonggTest, SelectingTwoThenDeselectingTheSecondKeepsTheMark) {
+  enter();
+  clickTile(1);  // kind 1
+  clickTile(9);  // kind 4
+  clickTile(9);
+  EXPECT_EQ(tile(9).backColor(), kLower);
+  EXPECT_EQ(tile(1).backColor(), kRed);
+  EXPECT_EQ(m().cmah, 1);
+  EXPECT_EQ(m().selmah[1], 1);
+  EXPECT_TRUE(marked(1));
+  EXPECT_EQ(markedCount(), 1);
+
+  // A new second tile takes the place of the one let go.
+  clickTile(16);
+  EXPECT_EQ(m().cmah, 2);
+  EXPECT_EQ(m().selmah[2], 16);
+  EXPECT_TRUE(marked(1));
+}
+
+TEST_F(MahjonggTest, AThirdFreeTileIsIgnored) {
+  enter();
+  clickTile(1);
+  clickTile(9);
+  clickTile(16);
+  clickTile(85);
+  EXPECT_EQ(tile(16).backColor(), kLower);
+  EXPECT_EQ(tile(85).backColor(), kUpper);
+  EXPECT_EQ(m().cmah, 2);
+  EXPECT_EQ(m().selmah[1], 1);
+  EXPECT_EQ(m().selmah[2], 9);
+  EXPECT_TRUE(m().ELPEDMAH.enabled());
+}
+
+TEST_F(MahjonggTest, APairOfOneKindIsRemovedAndItsCounterFalls) {
+  enter();
+  removePair(1, 8);  // kind 1
+  EXPECT_FALSE(tile(1).visible());
+  EXPECT_FALSE(tile(8).visible());
+  EXPECT_EQ(m().labmah[1].caption(), "2");
+  EXPECT_TRUE(m().labmah[1].visible());
+  EXPECT_TRUE(plain(1));
+  EXPECT_EQ(m().cmah, 0);
+  EXPECT_FALSE(m().ELPEDMAH.enabled());
+  EXPECT_FALSE(m().CERPEDMAH.enabled());
+
+  // Their neighbours are now free; the second pair empties the kind.
+  removePair(2, 7);
+  EXPECT_FALSE(tile(2).visible());
+  EXPECT_FALSE(tile(7).visible());
+  EXPECT_EQ(m().labmah[1].caption(), "0");
+  EXPECT_FALSE(m().labmah[1].visible());
+  for (int kind = 0; kind < kKinds; ++kind)
+    if (kind != 1) EXPECT_EQ(m().labmah[kind].caption(), "4") << kind;
+}
+
+TEST_F(MahjonggTest, TwoKindsAreRejectedAndReturnToTheirLayers) {
+  enter();
+  clickTile(81);  // kind 0, upper
+  clickTile(1);   // kind 1, lower
+  ui::click(m().ELPEDMAH);
+  EXPECT_TRUE(tile(81).visible());
+  EXPECT_TRUE(tile(1).visible());
+  EXPECT_EQ(tile(81).backColor(), kUpper);
+  EXPECT_EQ(tile(1).backColor(), kLower);
+  EXPECT_EQ(markedCount(), 0);
+  EXPECT_EQ(m().labmah[0].caption(), "4");
+  EXPECT_EQ(m().labmah[1].caption(), "4");
+  EXPECT_EQ(m().cmah, 0);
+  EXPECT_FALSE(m().ELPEDMAH.enabled());
+  EXPECT_FALSE(m().CERPEDMAH.enabled());
+
+  // Both can be selected again at once.
+  clickTile(1);
+  EXPECT_EQ(m().cmah, 1);
+}
+
+TEST_F(MahjonggTest, TheHintPaintsTheOtherTilesOfTheKindWhileHeld) {
+  struct Case {
+    int selected;
+    std::vector<int> others;
+    Qt::MouseButton button;
+  };
+  const Case cases[] = {
+      {1, {2, 7, 8}, Qt::LeftButton},       // lower kind 1
+      {84, {81, 82, 83}, Qt::RightButton},  // upper kind 0, any mouse button
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selected);
+    enter();
+    clickTile(c.selected);
+    ui::press(m().CERPEDMAH, c.button);
+    EXPECT_EQ(tile(c.selected).backColor(), kRed);
+    for (int k = 1; k <= kTiles; ++k) {
+      const bool other = std::find(c.others.begin(), c.others.end(), k) != c.others.end();
+      if (k != c.selected) EXPECT_EQ(tile(k).backColor(), other ? kYellow : mahjongg::layerColour(k)) << k;
+    }
+    ui::release(m().CERPEDMAH, c.button);
+    EXPECT_EQ(tile(c.selected).backColor(), kRed);
+    for (int k = 1; k <= kTiles; ++k)
+      if (k != c.selected) EXPECT_EQ(tile(k).backColor(), mahjongg::layerColour(k)) << k;
+    EXPECT_EQ(m().cmah, 1);
+    EXPECT_TRUE(marked(m().tipmah[c.selected]));
+    ui::click(m().Command17);
+  }
+}
+
+TEST_F(MahjonggTest, TheHintAlsoFindsTheLastPairOfAKind) {
+  enter();
+  removePair(1, 8);
+  clickTile(2);  // kind 1, now free
+  ui::press(m().CERPEDMAH);
+  EXPECT_EQ(tile(7).backColor(), kYellow);
+  ui::release(m().CERPEDMAH);
+  EXPECT_EQ(tile(7).backColor(), kLower);
+  EXPECT_EQ(tile(1).backColor(), kLower);  // removed tiles are restored too
+  EXPECT_EQ(tile(8).backColor(), kLower);
+}
+
+TEST_F(MahjonggTest, ABoardIsPlayedToEmptyInTheWindow) {
+  enter();
+  for (int r = 0; r < 10; ++r) {
+    const int up = 81 + 4 * r, low = 1 + 8 * r;
+    const int pairs[6][2] = {{up, up + 3},       {up + 1, up + 2},   {low, low + 7},
+                             {low + 1, low + 6}, {low + 2, low + 5}, {low + 3, low + 4}};
+    for (const auto& pair : pairs) {
+      SCOPED_TRACE(testing::Message() << pair[0] << " and " << pair[1]);
+      removePair(pair[0], pair[1]);
+      ASSERT_FALSE(tile(pair[0]).visible());
+      ASSERT_FALSE(tile(pair[1]).visible());
+    }
+  }
+  for (int k = 1; k <= kTiles; ++k) EXPECT_FALSE(tile(k).visible()) << k;
+  for (int kind = 0; kind < kKinds; ++kind) {
+    EXPECT_FALSE(m().labmah[kind].visible()) << kind;
+    EXPECT_EQ(m().labmah[kind].caption(), "0") << kind;
+  }
+  ui::click(m().ALTRAPARTITAMAH);
+  expectFreshGame();
+  for (int kind = 0; kind < kKinds; ++kind) EXPECT_NE(ui::shown(m().labmah[kind]), nullptr) << kind;
+  EXPECT_NE(ui::shown(tile(3)), nullptr);
+}
+
+}  // namespace
