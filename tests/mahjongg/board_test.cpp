@@ -83,6 +83,20 @@ class MahjonggTest : public ui::RoomTest {
     return n;
   }
 
+  // The tiles selected, first one first, the one kind marked in the legend and the
+  // action buttons that go with the count.
+  void expectSelection(const std::vector<int>& tiles, int markedKind) {
+    EXPECT_EQ(m().cmah, int(tiles.size()));
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+      EXPECT_EQ(m().selmah[i + 1], tiles[i]);
+      EXPECT_EQ(tile(tiles[i]).backColor(), kRed) << tiles[i];
+    }
+    if (markedKind >= 0) EXPECT_TRUE(marked(markedKind));
+    EXPECT_EQ(markedCount(), markedKind >= 0 ? 1 : 0);
+    EXPECT_EQ(m().CERPEDMAH.enabled(), tiles.size() == 1);
+    EXPECT_EQ(m().ELPEDMAH.enabled(), tiles.size() == 2);
+  }
+
   // A fresh game: every tile present in its layer colour, every counter "4" unmarked,
   // nothing selected and both action buttons disabled.
   void expectFreshGame() {
@@ -240,10 +254,9 @@ TEST_F(MahjonggTest, OnlyFreeIdleTilesAreSelected) {
   enter();
   clickTile(2);   // lower column 1, both neighbours present
   clickTile(82);  // upper column 1
-  EXPECT_EQ(m().cmah, 0);
   EXPECT_EQ(tile(2).backColor(), kLower);
   EXPECT_EQ(tile(82).backColor(), kUpper);
-  EXPECT_FALSE(m().CERPEDMAH.enabled());
+  expectSelection({}, -1);
 
   // A right click is no click.
   QTest::mouseClick(tile(1).widget(), Qt::RightButton, {}, tile(1).widget()->rect().center());
@@ -252,18 +265,10 @@ TEST_F(MahjonggTest, OnlyFreeIdleTilesAreSelected) {
   // Select, deselect, select again: one action per click.
   for (int round = 0; round < 2; ++round) {
     clickTile(84);
-    EXPECT_EQ(tile(84).backColor(), kRed);
-    EXPECT_EQ(m().cmah, 1);
-    EXPECT_EQ(m().selmah[1], 84);
-    EXPECT_TRUE(marked(0));
-    EXPECT_EQ(markedCount(), 1);
-    EXPECT_TRUE(m().CERPEDMAH.enabled());
-    EXPECT_FALSE(m().ELPEDMAH.enabled());
+    expectSelection({84}, 0);
     clickTile(84);
     EXPECT_EQ(tile(84).backColor(), kUpper);
-    EXPECT_EQ(m().cmah, 0);
-    EXPECT_EQ(markedCount(), 0);
-    EXPECT_FALSE(m().CERPEDMAH.enabled());
+    expectSelection({}, -1);
   }
 }
 
@@ -271,26 +276,15 @@ TEST_F(MahjonggTest, SelectingTwoThenDeselectingTheFirstMovesTheMark) {
   enter();
   clickTile(1);  // kind 1
   clickTile(9);  // kind 4
-  EXPECT_EQ(m().cmah, 2);
-  EXPECT_TRUE(marked(1));
-  EXPECT_EQ(markedCount(), 1);
-  EXPECT_FALSE(m().CERPEDMAH.enabled());
-  EXPECT_TRUE(m().ELPEDMAH.enabled());
+  expectSelection({1, 9}, 1);
 
   clickTile(1);
   EXPECT_EQ(tile(1).backColor(), kLower);
-  EXPECT_EQ(tile(9).backColor(), kRed);
-  EXPECT_EQ(m().cmah, 1);
-  EXPECT_EQ(m().selmah[1], 9);
-  EXPECT_TRUE(marked(4));
-  EXPECT_EQ(markedCount(), 1);
-  EXPECT_TRUE(m().CERPEDMAH.enabled());
-  EXPECT_FALSE(m().ELPEDMAH.enabled());
+  expectSelection({9}, 4);
 
   // The remaining tile is now the first: deselecting it clears the mark.
   clickTile(9);
-  EXPECT_EQ(m().cmah, 0);
-  EXPECT_EQ(markedCount(), 0);
+  expectSelection({}, -1);
 }
 
 TEST_F(MahjonggTest, SelectingTwoThenDeselectingTheSecondKeepsTheMark) {
@@ -299,17 +293,11 @@ TEST_F(MahjonggTest, SelectingTwoThenDeselectingTheSecondKeepsTheMark) {
   clickTile(9);  // kind 4
   clickTile(9);
   EXPECT_EQ(tile(9).backColor(), kLower);
-  EXPECT_EQ(tile(1).backColor(), kRed);
-  EXPECT_EQ(m().cmah, 1);
-  EXPECT_EQ(m().selmah[1], 1);
-  EXPECT_TRUE(marked(1));
-  EXPECT_EQ(markedCount(), 1);
+  expectSelection({1}, 1);
 
   // A new second tile takes the place of the one let go.
   clickTile(16);
-  EXPECT_EQ(m().cmah, 2);
-  EXPECT_EQ(m().selmah[2], 16);
-  EXPECT_TRUE(marked(1));
+  expectSelection({1, 16}, 1);
 }
 
 TEST_F(MahjonggTest, AThirdFreeTileIsIgnored) {
@@ -320,10 +308,7 @@ TEST_F(MahjonggTest, AThirdFreeTileIsIgnored) {
   clickTile(85);
   EXPECT_EQ(tile(16).backColor(), kLower);
   EXPECT_EQ(tile(85).backColor(), kUpper);
-  EXPECT_EQ(m().cmah, 2);
-  EXPECT_EQ(m().selmah[1], 1);
-  EXPECT_EQ(m().selmah[2], 9);
-  EXPECT_TRUE(m().ELPEDMAH.enabled());
+  expectSelection({1, 9}, 1);
 }
 
 TEST_F(MahjonggTest, APairOfOneKindIsRemovedAndItsCounterFalls) {
