@@ -121,7 +121,8 @@ TEST(PokerRules, ComputersExchangedHandIsNamedFromItsFinalCards) {
 // ---------------------------------------------------------------- scoring
 
 Side side(int handClass, int main = 0, int second = 0, int kicker = 0, int top = 0) {
-  return {std::int16_t(handClass), pointsOf(handClass), std::int16_t(main), std::int16_t(second), std::int16_t(kicker), std::int16_t(top)};
+  return {std::int16_t(handClass), pointsOf(handClass),  std::int16_t(main),
+          std::int16_t(second),    std::int16_t(kicker), std::int16_t(top)};
 }
 
 // What each side gets in each of the four option pairs: per hand at Normale and Alta,

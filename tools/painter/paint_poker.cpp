@@ -53,7 +53,8 @@ QImage combinations() {
   static const struct {
     const char* name;
     int points;
-  } rows[] = {{"coppia", 1}, {"doppia coppia", 2}, {"tris", 4}, {"scala", 5}, {"full", 7}, {"colore", 8}, {"poker", 10}, {"scala reale", 12}};
+  } rows[] = {{"coppia", 1}, {"doppia coppia", 2}, {"tris", 4},   {"scala", 5},
+              {"full", 7},   {"colore", 8},        {"poker", 10}, {"scala reale", 12}};
   QImage img = canvas(150, 137, bgr(0x00FF0000));
   QPainter p(&img);
   p.setFont(font(12, QFont::Bold));
