@@ -287,7 +287,7 @@ void Poker::Command33_Click() {
   };
   if (e.handClass != kStraight && e.handClass != kStraightFlush) showColours(0, myColours);
 
-  // 4.
+  // 4. The hand is played: only NUOVA MANO deals the next one.
   Command33.setEnabled(false);
   Command11.setEnabled(true);
 
