@@ -1,6 +1,7 @@
 // Video poker's pictures: the 52 card faces and the joker, the four panel button
 // pictures, the stripes, the payout table and its eleven lit rows.
 
+#include <QFontMetrics>
 #include <QPainterPath>
 #include <cmath>
 
@@ -53,11 +54,14 @@ QImage joker() {
   return img;
 }
 
-// Words painted into a button picture, in two pure colours.
+// Words painted into a button picture, in two pure colours. The panel's buttons are
+// narrower than the picture and show its middle, so the words keep to the middle 160 pixels.
 QImage words(int width, const QString& text, QColor ink, QColor field) {
   QImage img = canvas(width, 18, field);
   QPainter p(&img);
-  p.setFont(font(13, QFont::Bold, false));
+  int size = 13;
+  while (size > 8 && QFontMetrics(font(size, QFont::Bold, false)).horizontalAdvance(text) > 160) --size;
+  p.setFont(font(size, QFont::Bold, false));
   p.setPen(ink);
   p.drawText(QRect(0, 0, width, 18), Qt::AlignCenter, text);
   return img;
