@@ -145,6 +145,13 @@ void VideoPoker::refuseTooFewPoints() {
   Command7.setEnabled(false);
 }
 
+void VideoPoker::restorePanelButtons() {
+  Command4.setEnabled(true);
+  Command4.setPicture(CONTPOK1);
+  Command7.setEnabled(true);
+  Command7.setPicture(SALVPOK1);
+}
+
 void VideoPoker::avvioVIDEO() {
   // 52 of the 53 cards; the one left out may be the joker.
   const std::vector<int> deck = vb::shuffle(kCards, 52);
@@ -172,10 +179,7 @@ void VideoPoker::avvioVIDEO() {
 }
 
 void VideoPoker::Command8_Click() {
-  Command4.setEnabled(true);
-  Command4.setPicture(CONTPOK1);
-  Command7.setEnabled(true);
-  Command7.setPicture(SALVPOK1);
+  restorePanelButtons();
   Command9.setEnabled(true);
   Command3.setEnabled(true);
   Frame3BIS.show();
@@ -302,10 +306,7 @@ void VideoPoker::Command9_Click() {
     // Loading costs 5 points; the first series' balance counts from the saved score.
     dot3 = dot2;
     dot = std::int16_t(dot2 - 5);
-    Command4.setEnabled(true);
-    Command4.setPicture(CONTPOK1);
-    Command7.setEnabled(true);
-    Command7.setPicture(SALVPOK1);
+    restorePanelButtons();
     Label2.setCaption(QString::number(dot));
     Frame3BIS.show();
     Frame3.hide();

@@ -90,6 +90,8 @@ class VideoPoker {
   void showSeriesPanel();
   // CREDITO INSUFFICIENTE and NON SALVABILE: neither continuing nor saving.
   void refuseTooFewPoints();
+  // CONTINUA (-5) and SALVA enabled, with their own pictures.
+  void restorePanelButtons();
 
   vb::Room room_;
 };
