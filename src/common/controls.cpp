@@ -163,7 +163,7 @@ void Control::setCaption(const QString& caption) {
 void Control::setFont(const Font& font) {
   if (font_ == font) return;
   font_ = font;
-  refresh();
+  applyFont();
 }
 
 void Control::setAlignment(Align a) {
@@ -187,18 +187,18 @@ void Control::setBorderStyle(int style) {
 void Control::setMouseIcon(Pointer icon) {
   if (icon_ == icon) return;
   icon_ = icon;
-  refresh();
+  applyCursor();
 }
 
 void Control::setCustomPointer(bool custom) {
   custom_ = custom;
-  refresh();
+  applyCursor();
 }
 
 void Control::giveCursor(const Control& carrier) {
   custom_ = true;
   icon_ = carrier.mouseIcon();
-  refresh();
+  applyCursor();
 }
 
 bool Control::showing() const {
@@ -214,13 +214,21 @@ void Control::repaint() {
 void Control::cancelPress() { pressed_ = false; }
 
 void Control::refresh() {
+  if (widget_) widget_->update();
+}
+
+void Control::applyFont() {
+  if (!widget_) return;
+  widget_->setFont(toQFont(font_));
+  refresh();
+}
+
+void Control::applyCursor() {
   if (!widget_) return;
   if (custom_ && icon_ != Pointer::None)
     widget_->setCursor(cursorFor(icon_));
   else
     widget_->unsetCursor();
-  widget_->setFont(toQFont(font_));
-  widget_->update();
 }
 
 QWidget* Control::makeWidget(QWidget* parentWidget) { return new ControlWidget(this, parentWidget); }
@@ -230,6 +238,8 @@ void Control::realize() {
   widget_ = makeWidget(parent_->widget_);
   widget_->setGeometry(pixelRect());
   widget_->setEnabled(enabled_);
+  widget_->setFont(toQFont(font_));
+  applyCursor();
   refresh();
   placeInStack();
   widget_->show();
@@ -320,7 +330,7 @@ void Frame::paint(QPainter& p) {
   const QRect r(0, 0, p.device()->width(), p.device()->height());
   p.fillRect(r, toQColor(backColor()));
   if (!borderStyle()) return;
-  const QFontMetrics fm(toQFont(font()));
+  const QFontMetrics fm = p.fontMetrics();
   const int top = caption().isEmpty() ? 0 : fm.height() / 2;
   // an etched edge
   p.setPen(QColor(0xA0, 0xA0, 0xA0));
@@ -328,7 +338,6 @@ void Frame::paint(QPainter& p) {
   p.setPen(QColor(0xFF, 0xFF, 0xFF));
   p.drawRect(QRect(1, top + 1, r.width() - 2, r.height() - top - 2));
   if (!caption().isEmpty()) {
-    p.setFont(toQFont(font()));
     const QRect text(6, 0, fm.horizontalAdvance(caption()) + 4, fm.height());
     p.fillRect(text, toQColor(backColor()));
     p.setPen(toQColor(foreColor()));
@@ -372,7 +381,6 @@ void Label::paint(QPainter& p) {
     bevel(p, r, true);
     text.adjust(2, 2, -2, -2);
   }
-  p.setFont(toQFont(font()));
   p.setPen(enabled() ? toQColor(foreColor()) : QColor(0xA0, 0xA0, 0xA0));
   p.drawText(text, qtAlign(alignment()) | Qt::AlignTop | Qt::TextWordWrap, caption());
 }
@@ -402,7 +410,6 @@ void CommandButton::paint(QPainter& p) {
       p.setOpacity(1.0);
     }
   } else if (!caption().isEmpty()) {
-    p.setFont(toQFont(font()));
     const QRect text = r.adjusted(3 + shift, 3 + shift, -3 + shift, -3 + shift);
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
     if (enabled()) {
@@ -468,7 +475,6 @@ void OptionButton::paint(QPainter& p) {
     p.drawEllipse(dot.adjusted(4, 4, -4, -4));
   }
   p.setRenderHint(QPainter::Antialiasing, false);
-  p.setFont(toQFont(font()));
   p.setPen(enabled() ? toQColor(foreColor()) : QColor(0xA0, 0xA0, 0xA0));
   p.drawText(r.adjusted(d + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption());
 }

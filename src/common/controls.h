@@ -108,7 +108,9 @@ class Control {
   virtual bool lightweight() const { return false; }
   virtual QWidget* makeWidget(QWidget* parentWidget);
   virtual void realized() {}
-  virtual void refresh();  // pushes the properties to the widget
+  virtual void refresh();  // shows the new properties
+  void applyFont();
+  void applyCursor();
   virtual void repaint();
   bool pressed() const { return pressed_; }
   void realize();
