@@ -243,8 +243,7 @@ void VideoPoker::Command3_Click() {
   Command1.setEnabled(true);
 
   // The score stops at the largest value the save file can hold.
-  for (int k = 0; k < kRows; ++k) lit[std::size_t(k)] = segn[k].visible();
-  const int score = dot + videopoker::pointsOf(lit);
+  const int score = dot + videopoker::pointsOf(e.markers);
   dot = std::int16_t(
       std::clamp(score, int(std::numeric_limits<std::int16_t>::min()), int(std::numeric_limits<std::int16_t>::max())));
 

@@ -208,13 +208,6 @@ Evaluation evaluateHand(const Hand& values, const Hand& colours, const Markers& 
       if (v(k) == combvp2) frame = kLightBlue;
     }
   }
-
-  e.m = m;
-  e.mo = mo;
-  e.coppie1 = coppie[1];
-  e.combvp0 = combvp0;
-  e.combvp2 = combvp2;
-  e.ordmano = ordmano;
   return e;
 }
 

@@ -51,13 +51,7 @@ std::int16_t cardValue(int n);
 std::int16_t cardColour(int n);
 
 struct Evaluation {
-  Markers markers{};                      // the rows lit after the rules ran
-  std::int16_t m = 0;                     // pairs of equal values, as the joker rules left it
-  std::int16_t mo = 0;                    // pairs of equal colours, as the joker flush rule left it
-  std::int16_t coppie1 = 0;               // value of the one group; 15 when the joker alone is the pair
-  std::int16_t combvp0 = 0;               // two pairs and full house: the main group
-  std::int16_t combvp2 = 0;               // and the second pair
-  std::array<std::int16_t, 5> ordmano{};  // the values in ascending order, the joker last
+  Markers markers{};                                                    // the rows lit after the rules ran
   std::array<vb::Colour, 5> frames{kKept, kKept, kKept, kKept, kKept};  // after the highlights
 
   // The one lit row, or -1 when not exactly one row is lit.

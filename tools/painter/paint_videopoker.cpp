@@ -2,8 +2,6 @@
 // pictures, the stripes, the payout table and its eleven lit rows.
 
 #include <QFontMetrics>
-#include <QPainterPath>
-#include <cmath>
 
 #include "painter.h"
 
