@@ -26,6 +26,7 @@ const HandRow kHands[] = {
     {"Aa 7b Ac 9d 2a", kPair, "coppia   A", 1, 13, -1, -1, -1, {G, P, G, P, P}},
     {"Aa Ab Kc Kd 3a", kTwoPair, "doppia coppia   A/K", 2, 13, 12, 2, -1, {G, G, L, L, P}},
     {"5a Kb 5c Kd 9a", kTwoPair, "doppia coppia   K/5", 2, 12, 4, 8, -1, {L, G, L, G, P}},
+    {"5a 5b Kc Kb 2a", kTwoPair, "doppia coppia   K/5", 2, 12, 4, 1, -1, {L, L, G, G, P}},
     {"Ka Kb 5c 5d Aa", kTwoPair, "doppia coppia   K/5", 2, 12, 4, 13, -1, {G, G, L, L, P}},
     {"Qa Qb Qc 2d 9a", kThreeOfAKind, "tris   Q", 4, 11, -1, -1, -1, {G, G, G, P, P}},
     {"3a 3b 3c Ad Aa", kFullHouse, "full   3/A", 7, 2, 13, -1, -1, {G, G, G, L, L}},
@@ -37,6 +38,7 @@ const HandRow kHands[] = {
     {"10a Jb Qc Kd Aa", kStraight, "scala", 5, -1, -1, -1, 0, {P, P, P, P, Y}},
     {"Ab 2b 3b 4b 5b", kStraightFlush, "scala reale", 12, -1, -1, -1, 4, {P, P, P, P, Y}},
     {"Kd Qd Jd 10d Ad", kStraightFlush, "scala reale", 12, -1, -1, -1, 0, {P, P, P, P, Y}},
+    {"9a 5a 6a 7a 8a", kStraightFlush, "scala reale", 12, -1, -1, -1, 8, {Y, P, P, P, P}},
     {"2c 5c 7c 9c Jc", kFlush, "colore", 8, -1, -1, -1, -1, {P, P, P, P, P}},
     {"Aa 3b 5c 7d 9a", kNothing, " ", 0, -1, -1, -1, -1, {P, P, P, P, P}},
     {"Ja Qb Kc Ad 2a", kNothing, " ", 0, -1, -1, -1, -1, {P, P, P, P, P}},  // no wrap round the ace
@@ -103,19 +105,6 @@ TEST(PokerRules, ComputerTakesTheFirstStrictlyBetterOption) {
     EXPECT_EQ(d.option, row.option);
     EXPECT_EQ(d.handClass, row.handClass);
   }
-}
-
-TEST(PokerRules, ComputersExchangedHandIsNamedFromItsFinalCards) {
-  // 5-5-K-9-2 with a king to spare: the 9 goes, and the hand reads kings and fives
-  Hand kept = notation::hand("5a 5b Kc Kb 2a");
-  const Evaluation e = evaluate(kept);
-  EXPECT_EQ(e.caption, "doppia coppia   K/5");
-  EXPECT_EQ(highlights(kept, e), (std::array<vb::Colour, 5>{L, L, G, G, P}));
-  // the straight flush after the draw shows its new top card
-  kept = notation::hand("9a 5a 6a 7a 8a");
-  const Evaluation f = evaluate(kept);
-  EXPECT_EQ(f.top, 8);
-  EXPECT_EQ(highlights(kept, f), (std::array<vb::Colour, 5>{Y, P, P, P, P}));
 }
 
 // ---------------------------------------------------------------- scoring

@@ -212,6 +212,49 @@ TEST_F(PokerTable, TheOptionsChosenBeforeTheMatchDecideTheScore) {
   }
 }
 
+// Hands of one class at Normale, per combination: each side's tie-break values land in
+// its own slots (player 0, 2, 4; computer 1, 3, 5) and the higher one takes its points.
+TEST_F(PokerTable, TiesOfClassCompareBothSidesValues) {
+  const struct {
+    const char* what;
+    const char* deck;  // no card marked; the computer keeps its hand
+    std::array<std::int16_t, 6> sparpok;
+    std::array<std::int16_t, 2> scalpok;
+    const char* hum;
+    const char* comp;
+  } rows[] = {
+      {"K/5 against K/5, the ace kicker wins",
+       "Ka Kb 5a 5b Aa  2c 4d 6a 8b 10c  Kc Kd 5c 5d 9a  2a",
+       {12, 12, 4, 4, 13, 8},
+       {0, 0},
+       "2",
+       "0"},
+      {"K/5 against K/5, equal kickers",
+       "Ka Kb 5a 5b 9b  2c 4d 6a 8b 10c  Kc Kd 5c 5d 9a  2a",
+       {12, 12, 4, 4, 8, 8},
+       {0, 0},
+       "0",
+       "0"},
+      {"full 3/A against full 5/2", "3a 3b 3c Ad Aa  2c 4d 6a 8b 10c  5a 5b 5c 2b 2d  7d", {2, 4, 13, 1, 0, 0}, {0, 0}, "0", "7"},
+      {"10-J-Q-K-A against 9-K", "10a Jb Qc Kd Aa  2c 4d 6a 8b 3c  9b 10c Jd Qa Kb  2d", {0, 0, 0, 0, 0, 0}, {0, 12}, "0", "5"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    chooseOptions(Scoring::PerConfigurazione, Difficulty::Normale);
+    pk().sparpok = {};
+    pk().scalpok = {};
+    dealWith(pk().Command44, row.deck);
+    ui::click(pk().Command33);
+    EXPECT_EQ(pk().dot, pk().rt);
+    EXPECT_EQ(pk().aa1, kKeep);
+    EXPECT_EQ(pk().sparpok, row.sparpok);
+    EXPECT_EQ(pk().scalpok, row.scalpok);
+    EXPECT_EQ(pk().hum1.caption(), row.hum);
+    EXPECT_EQ(pk().comp1.caption(), row.comp);
+    ui::click(pk().Command55);
+  }
+}
+
 TEST_F(PokerTable, MatchEndsAboveItsLimit) {
   const struct {
     Scoring scoring;
