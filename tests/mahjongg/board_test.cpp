@@ -1,6 +1,7 @@
 // The Mahjongg screen through the real window: the deal, the stacking of the layers,
 // selection, removal, rejection and the hint.
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -159,6 +160,29 @@ TEST_F(MahjonggTest, ButtonsHaveTheHandFromStartUpAndTilesFromTheFirstDeal) {
   enter();
   EXPECT_TRUE(tile(1).customPointer());
   EXPECT_TRUE(tile(120).customPointer());
+}
+
+// Each legend row shows the face of its kind, left of the counter of that kind.
+TEST_F(MahjonggTest, EachLegendRowShowsItsKindBesideItsCounter) {
+  std::vector<const vb::Image*> images{&m().ImAH};
+  for (int j = 0; j <= 28; ++j) images.push_back(&m().IImAH[j]);
+  std::vector<int> rows(kKinds, 0);
+  for (const vb::Image* image : images) {
+    int kind = 0;
+    while (kind < kKinds && image->picture() != mahjongg::facePicture(kind)) ++kind;
+    ASSERT_LT(kind, kKinds) << image->picture().toStdString();
+    SCOPED_TRACE(kind);
+    ++rows[kind];
+    const vb::Label& counter = m().labmah[kind];
+    EXPECT_EQ(image->left(), 360);
+    EXPECT_EQ(image->top(), kind == 6 ? 1730 : 270 + 240 * kind);
+    EXPECT_EQ(counter.left(), 720);
+    EXPECT_EQ(counter.top(), 240 + 240 * kind);
+    // the image lies within its counter's row
+    EXPECT_GE(image->top(), counter.top());
+    EXPECT_LE(image->top() + image->height(), counter.top() + counter.height());
+  }
+  for (int kind = 0; kind < kKinds; ++kind) EXPECT_EQ(rows[kind], 1) << kind;
 }
 
 TEST_F(MahjonggTest, ANewDealInMidGameStartsAfresh) {
