@@ -442,6 +442,8 @@ TEST_F(MahjonggTest, ABoardIsPlayedToEmptyInTheWindow) {
   expectFreshGame();
   for (int kind = 0; kind < kKinds; ++kind) EXPECT_NE(ui::shown(m().labmah[kind]), nullptr) << kind;
   EXPECT_NE(ui::shown(tile(3)), nullptr);
+  // the tiles come back in their layers: the upper ones still over the lower ones
+  for (int k = 81; k <= kTiles; ++k) EXPECT_EQ(ui::widgetAt(*form, placeOf(k)), tile(k).widget()) << k;
 }
 
 }  // namespace
