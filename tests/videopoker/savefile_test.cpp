@@ -120,20 +120,31 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveFileWithoutAGame,
                                          NoGame{"most_negative", true, QByteArray::fromHex("0080")}),
                          [](const testing::TestParamInfo<NoGame>& info) { return std::string(info.param.name); });
 
-// Where the file cannot be opened at all: a folder of that name, or a current directory
-// that no longer exists.
-enum class Unusable { FolderOfThatName, DirectoryGone };
+// Where the file cannot be opened at all: a folder of that name, a current directory
+// that no longer exists, or one that may not be written (not for root, who may write anywhere).
+enum class Unusable { FolderOfThatName, DirectoryGone, ReadOnlyDirectory };
 
 class SaveFileUnusable : public SaveFile, public testing::WithParamInterface<Unusable> {
  protected:
+  void TearDown() override {
+    QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    SaveFile::TearDown();
+  }
   void breakTheFile() {
+    QFile::remove(QStringLiteral("videopoker.dat"));
     if (GetParam() == Unusable::FolderOfThatName) {
-      QFile::remove(QStringLiteral("videopoker.dat"));
       ASSERT_TRUE(QDir().mkdir(QStringLiteral("videopoker.dat")));
-    } else {
+    } else if (GetParam() == Unusable::DirectoryGone) {
       ASSERT_TRUE(QDir().mkdir(QStringLiteral("gone")));
       ASSERT_TRUE(QDir::setCurrent(QStringLiteral("gone")));
       ASSERT_TRUE(QDir(scratch.filePath(QStringLiteral("gone"))).removeRecursively());
+    } else {
+      ASSERT_TRUE(QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::ExeOwner));
+      QFile probe(QStringLiteral("probe"));
+      if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        GTEST_SKIP() << "this user may write in a read-only directory";
+      }
     }
   }
 };
@@ -141,6 +152,7 @@ class SaveFileUnusable : public SaveFile, public testing::WithParamInterface<Unu
 TEST_P(SaveFileUnusable, SalvaLeavesTheStateAsItWasAndSaysSoOnOneLine) {
   endFirstSeriesAt(14);
   breakTheFile();
+  if (IsSkipped()) return;
   testing::internal::CaptureStderr();
   ui::click(vp().Command7);
   const std::string said = testing::internal::GetCapturedStderr();
@@ -160,14 +172,26 @@ TEST_P(SaveFileUnusable, CaricaCountsItAsNoSavedGameEvenAfterAnEarlierLoad) {
   ui::click(vp().Command5);
 
   breakTheFile();
+  if (IsSkipped()) return;
   ui::click(vp().Command9);
   expectNoGameLoaded();
   EXPECT_EQ(vp().dot2, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, SaveFileUnusable, testing::Values(Unusable::FolderOfThatName, Unusable::DirectoryGone),
-                         [](const testing::TestParamInfo<Unusable>& info) {
-                           return std::string(info.param == Unusable::FolderOfThatName ? "FolderOfThatName" : "DirectoryGone");
-                         });
+std::string placeName(const testing::TestParamInfo<Unusable>& info) {
+  switch (info.param) {
+    case Unusable::FolderOfThatName:
+      return "FolderOfThatName";
+    case Unusable::DirectoryGone:
+      return "DirectoryGone";
+    case Unusable::ReadOnlyDirectory:
+      break;
+  }
+  return "ReadOnlyDirectory";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SaveFileUnusable,
+                         testing::Values(Unusable::FolderOfThatName, Unusable::DirectoryGone, Unusable::ReadOnlyDirectory),
+                         placeName);
 
 }  // namespace
