@@ -79,6 +79,26 @@ TEST_F(SaveFile, ASavedTwentyStartsAtFifteenWithANineHandSeriesCountedFromTwenty
   EXPECT_EQ(vp().Label6.caption(), "-2");
 }
 
+TEST_F(SaveFile, CaricaWithNothingSavedLeavesTheSeriesAndComesBackWithContinuaOrNuovaPartita) {
+  endFirstSeriesAt(8);
+  ui::click(vp().Command9);
+  EXPECT_FALSE(vp().Command9.enabled());
+  EXPECT_TRUE(vp().Framecen.visible());
+  EXPECT_EQ(vp().Label5.caption(), "8");
+  EXPECT_EQ(vp().dot, 8);
+  expectPanelButtonsAsNormal();
+
+  ui::click(vp().Command4);
+  EXPECT_EQ(vp().dot, 3);
+  EXPECT_TRUE(vp().Command9.enabled());
+
+  ui::click(vp().Command5);
+  ui::click(vp().Command9);
+  EXPECT_FALSE(vp().Command9.enabled());
+  ui::click(vp().Command8);
+  EXPECT_TRUE(vp().Command9.enabled());
+}
+
 TEST_F(SaveFile, LoadingTwiceGivesTheSameStart) {
   writeSaveFile(QByteArray::fromHex("1400"));
   openMenu();

@@ -196,16 +196,19 @@ TEST_F(Series, MenuFromThePanelLeavesNoSeriesToContinue) {
   EXPECT_EQ(vp().Label2.caption(), "10");
 }
 
-TEST_F(Series, TerminaAbandonsTheGame) {
+TEST_F(Series, TerminaAbandonsTheGameFromEitherTableState) {
   openMenu();
-  deal(vp().Command8, kTris);
-  ui::click(vp().Command3);
-  ui::click(vp().Command5);
-  EXPECT_TRUE(vp().Frame3.visible());
-  EXPECT_FALSE(vp().Framecen.visible());
-  EXPECT_EQ(visibleScreens(), 1);
-  EXPECT_FALSE(vp().Command3.enabled());
-  EXPECT_TRUE(litRows().empty());
+  for (bool scored : {false, true}) {
+    SCOPED_TRACE(scored ? "hand scored" : "hand dealt");
+    deal(vp().Command8, kTris);
+    if (scored) ui::click(vp().Command3);
+    ui::click(vp().Command5);
+    EXPECT_TRUE(vp().Frame3.visible());
+    EXPECT_FALSE(vp().Framecen.visible());
+    EXPECT_EQ(visibleScreens(), 1);
+    EXPECT_FALSE(vp().Command3.enabled());
+    EXPECT_TRUE(litRows().empty());
+  }
 }
 
 TEST_F(Series, TheScoreStopsAtTheLargestValueTheSaveFileHolds) {
