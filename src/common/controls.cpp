@@ -357,7 +357,10 @@ void PictureBox::paint(QPainter& p) {
   p.fillRect(r, toQColor(backColor()));
   const int inset = clientInset();
   if (!picture().isEmpty()) p.drawPixmap(inset, inset, pixmapOf(picture()));
-  if (borderStyle()) bevel(p, r, true);
+  if (borderStyle()) {
+    p.setPen(QColor(0, 0, 0));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  }
 }
 
 // ---------------------------------------------------------------- Label

@@ -175,11 +175,12 @@ class Frame : public Container {
   void paint(QPainter& painter) override;
 };
 
-// A box that shows a picture at its top-left corner and may hold controls.
+// A box that shows a picture at its top-left corner and may hold controls. Its border
+// (style 1) is a one-pixel black line; the picture and the children start inside it.
 class PictureBox : public Container {
  public:
   PictureBox(Container* parent, Rect rect, Colour back = kButtonFace, int borderStyle = 1);
-  int clientInset() const override { return borderStyle() ? 2 : 0; }
+  int clientInset() const override { return borderStyle() ? 1 : 0; }
   void paint(QPainter& painter) override;
 };
 

@@ -55,7 +55,7 @@ VideoPoker::VideoPoker(const Room& room)
       Label3(&Frame3BIS, {1440, 6960, 2055, 375}, QStringLiteral(" Dotazione")),
       Label2(&Frame3BIS, {3480, 6960, 1575, 375}),
       Labcomvp(&Frame3BIS, {7080, 4800, 2895, 255}, QStringLiteral("combinazioni e relativo punteggio")),
-      Pictcomvidpok(&Frame3BIS, {7320, 5040, 2370, 2895}, kButtonFace, 0),
+      Pictcomvidpok(&Frame3BIS, {7320, 5040, 2370, 2895}),
       Command5(&Frame3BIS, {10200, 7440, 1335, 495}, QStringLiteral("TERMINA"), 0x00C0C0FF),
       room_(room) {
   Frame3.hide();
