@@ -62,26 +62,28 @@ int shiftCode(Qt::KeyboardModifiers m) {
 
 float tw(qreal pixels) { return float(pixels * kTwipsPerPixel); }
 
-// Raised (or, pressed, sunken) edges of a button or a 3D border.
-void bevel(QPainter& p, const QRect& r, bool sunken) {
-  const QColor light(0xFF, 0xFF, 0xFF), face(0xE3, 0xE3, 0xE3), shadow(0xA0, 0xA0, 0xA0), dark(0x40, 0x40, 0x40);
-  const QColor& outerTL = sunken ? dark : light;
-  const QColor& outerBR = sunken ? light : dark;
-  const QColor& innerTL = sunken ? shadow : face;
-  const QColor& innerBR = sunken ? face : shadow;
+// The raised edges of a button.
+void bevel(QPainter& p, const QRect& r) {
   const int l = r.left(), t = r.top(), rr = r.right(), b = r.bottom();
-  p.setPen(outerTL);
+  p.setPen(QColor(0xFF, 0xFF, 0xFF));
   p.drawLine(l, t, rr - 1, t);
   p.drawLine(l, t, l, b - 1);
-  p.setPen(outerBR);
+  p.setPen(QColor(0x40, 0x40, 0x40));
   p.drawLine(l, b, rr, b);
   p.drawLine(rr, t, rr, b);
-  p.setPen(innerTL);
+  p.setPen(QColor(0xE3, 0xE3, 0xE3));
   p.drawLine(l + 1, t + 1, rr - 2, t + 1);
   p.drawLine(l + 1, t + 1, l + 1, b - 2);
-  p.setPen(innerBR);
+  p.setPen(QColor(0xA0, 0xA0, 0xA0));
   p.drawLine(l + 1, b - 1, rr - 1, b - 1);
   p.drawLine(rr - 1, t + 1, rr - 1, b - 1);
+}
+
+// The one-pixel black line of a bordered picture box or label.
+void singleBorder(QPainter& p, const QRect& r) {
+  p.setPen(QColor(0, 0, 0));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
 Qt::Alignment qtAlign(Align a) {
@@ -357,10 +359,7 @@ void PictureBox::paint(QPainter& p) {
   p.fillRect(r, toQColor(backColor()));
   const int inset = clientInset();
   if (!picture().isEmpty()) p.drawPixmap(inset, inset, pixmapOf(picture()));
-  if (borderStyle()) {
-    p.setPen(QColor(0, 0, 0));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-  }
+  if (borderStyle()) singleBorder(p, r);
 }
 
 // ---------------------------------------------------------------- Label
@@ -381,8 +380,8 @@ void Label::paint(QPainter& p) {
   if (!transparent_) p.fillRect(r, toQColor(backColor()));
   QRect text = r;
   if (borderStyle()) {
-    bevel(p, r, true);
-    text.adjust(2, 2, -2, -2);
+    singleBorder(p, r);
+    text.adjust(1, 1, -1, -1);
   }
   p.setPen(enabled() ? toQColor(foreColor()) : QColor(0xA0, 0xA0, 0xA0));
   p.drawText(text, qtAlign(alignment()) | Qt::AlignTop | Qt::TextWordWrap, caption());
@@ -431,7 +430,7 @@ void CommandButton::paint(QPainter& p) {
     p.setPen(QColor(0xA0, 0xA0, 0xA0));
     p.drawRect(r.adjusted(1, 1, -2, -2));
   } else {
-    bevel(p, r, false);
+    bevel(p, r);
   }
 }
 
