@@ -7,7 +7,7 @@ namespace vb {
 
 QFont toQFont(const Font& font) {
   QFont f;
-  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
+  f.setFamily(QStringLiteral("Liberation Sans"));
   f.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
   if (font.name.compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0)
     f.setWeight(QFont::Black);
