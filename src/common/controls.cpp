@@ -203,12 +203,6 @@ void Control::giveCursor(const Control& carrier) {
   applyCursor();
 }
 
-bool Control::showing() const {
-  for (const Control* c = this; c; c = c->parent_)
-    if (!c->visible_) return false;
-  return true;
-}
-
 void Control::repaint() {
   if (widget_) widget_->update();
 }
@@ -317,13 +311,10 @@ Form::Form(QWidget* window, Colour back) : Container(nullptr, {0, 0, twips(windo
   window->setAutoFillBackground(true);
 }
 
-void Form::refresh() {}
-
 // ---------------------------------------------------------------- Frame
 
 Frame::Frame(Container* parent, Rect rect, Colour back, const QString& caption, int borderStyle) : Container(parent, rect) {
   setBackColor(back);
-  setForeColor(kButtonText);
   setCaption(caption);
   setBorderStyle(borderStyle || !caption.isEmpty() ? 1 : 0);
 }
@@ -364,11 +355,7 @@ void PictureBox::paint(QPainter& p) {
 
 // ---------------------------------------------------------------- Label
 
-Label::Label(Container* parent, Rect rect, const QString& caption) : Control(parent, rect) {
-  setBackColor(kButtonFace);
-  setForeColor(kButtonText);
-  setCaption(caption);
-}
+Label::Label(Container* parent, Rect rect, const QString& caption) : Control(parent, rect) { setCaption(caption); }
 
 void Label::setTransparent(bool t) {
   transparent_ = t;
@@ -392,7 +379,6 @@ void Label::paint(QPainter& p) {
 CommandButton::CommandButton(Container* parent, Rect rect, const QString& caption, Colour back) : Control(parent, rect) {
   setCaption(caption);
   setBackColor(back);
-  setForeColor(kButtonText);
   setAlignment(Align::Center);
 }
 
@@ -438,7 +424,6 @@ void CommandButton::paint(QPainter& p) {
 
 OptionButton::OptionButton(Container* parent, Rect rect, const QString& caption, bool value) : Control(parent, rect) {
   setCaption(caption);
-  setForeColor(kButtonText);
   value_ = value;
 }
 
@@ -539,12 +524,12 @@ ScrollBar::ScrollBar(Container* parent, Rect rect, Qt::Orientation orientation)
 
 void ScrollBar::setMinimum(int m) {
   min_ = m;
-  clampAndNotify();
+  setValue(value_);  // a new range may move the value
 }
 
 void ScrollBar::setMaximum(int m) {
   max_ = m;
-  clampAndNotify();
+  setValue(value_);  // a new range may move the value
 }
 
 void ScrollBar::setValue(int v) {
@@ -555,8 +540,6 @@ void ScrollBar::setValue(int v) {
   refresh();
   if (changed && onChange) onChange();
 }
-
-void ScrollBar::clampAndNotify() { setValue(value_); }
 
 void ScrollBar::setSmallChange(int c) {
   small_ = c;

@@ -85,9 +85,6 @@ class Control {
   // Marks the control to show a custom cursor and copies the carrier's picture.
   void giveCursor(const Control& carrier);
 
-  // True while this control and all its containers are visible.
-  bool showing() const;
-
   // The widget, once the control has been shown; null before.
   QWidget* widget() const { return widget_; }
 
@@ -163,9 +160,6 @@ class Form : public Container {
   ~Form() override { adoptWidget(nullptr); }  // the window deletes itself
   // Makes the widgets of every visible control; called once the window is built.
   void realizeTree() { realized(); }
-
- protected:
-  void refresh() override;
 };
 
 // A screen, or a group of controls with an optional caption and border.
@@ -279,7 +273,6 @@ class ScrollBar : public Control {
   void refresh() override;
 
  private:
-  void clampAndNotify();
   Qt::Orientation orientation_;
   int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
   bool syncing_ = false;

@@ -16,10 +16,6 @@ constexpr Colour kGameButtonLit = 0x00FF0000;  // blue, under the pointer
 constexpr Colour kLinkButton = 0x0000FFFF;     // yellow
 constexpr Colour kLinkButtonLit = 0x000080FF;  // orange, under the pointer
 
-Room roomOf(Container& window, Frame& menu, const Label& hand, const Label& grab, const Label& arrow) {
-  return Room{window, menu, hand, grab, arrow};
-}
-
 }  // namespace
 
 Form1::Form1(QWidget* parent)
@@ -32,12 +28,12 @@ Form1::Form1(QWidget* parent)
       Picture3(&Frameprincipale, {9240, 2160, 1530, 1530}, kWindowBackground, 0),
       Label9(&Frameprincipale, {0, 5880, 12015, 375},
              QStringLiteral("PROGRAMMA FREEWARE DEGLI SVILUPPATORI DI VERTALBA (21/10/2004)")),
-      poker(roomOf(root, Frameprincipale, Label13, Label4, Label9)),
-      videoPoker(roomOf(root, Frameprincipale, Label13, Label4, Label9)),
-      domino(roomOf(root, Frameprincipale, Label13, Label4, Label9)),
-      catena(roomOf(root, Frameprincipale, Label13, Label4, Label9)),
-      ramino(roomOf(root, Frameprincipale, Label13, Label4, Label9)),
-      mahjongg(roomOf(root, Frameprincipale, Label13, Label4, Label9)) {
+      poker(room()),
+      videoPoker(room()),
+      domino(room()),
+      catena(room()),
+      ramino(room()),
+      mahjongg(room()) {
   setWindowTitle(QStringLiteral("Vertalba"));
   setWindowIcon(QIcon(QStringLiteral(":/menu/icon.png")));
   setFixedSize(792, 573);

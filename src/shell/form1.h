@@ -48,6 +48,9 @@ class Form1 : public QWidget {
   vb::Label Label9;
   vb::ControlArray<vb::CommandButton> CLINK;
 
+  // What each game gets of the window: its screens' container, the menu and the cursor carriers.
+  vb::Room room() { return vb::Room{root, Frameprincipale, Label13, Label4, Label9}; }
+
   Poker poker;
   VideoPoker videoPoker;
   Domino domino;

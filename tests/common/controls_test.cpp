@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "support/ui.h"
+
 namespace {
 
 // A window with one visible screen and one hidden screen.
@@ -70,15 +72,11 @@ TEST_F(ControlsTest, AHiddenControlLetsTheClickThroughToTheOneBeneath) {
   int lowerClicks = 0, upperClicks = 0;
   lower.onClick = [&] { ++lowerClicks; };
   upper.onClick = [&] { ++upperClicks; };
-  auto clickAt = [&](QPoint p) {
-    QWidget* w = window.childAt(p);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(&window, p));
-  };
-  clickAt({50, 20});
+  ui::clickAt(window, {50, 20});
   EXPECT_EQ(upperClicks, 1);
   EXPECT_EQ(lowerClicks, 0);
   upper.hide();
-  clickAt({50, 20});
+  ui::clickAt(window, {50, 20});
   EXPECT_EQ(lowerClicks, 1);
 }
 

@@ -283,7 +283,7 @@ TEST_F(MahjonggTest, OnlyFreeIdleTilesAreSelected) {
   expectSelection({}, -1);
 
   // A right click is no click.
-  QTest::mouseClick(tile(1).widget(), Qt::RightButton, {}, tile(1).widget()->rect().center());
+  ui::click(tile(1), Qt::RightButton);
   EXPECT_EQ(m().cmah, 0);
 
   // Select, deselect, select again: one action per click.

@@ -1,5 +1,3 @@
-#include <QMouseEvent>
-
 #include "common/opendoc.h"
 #include "support/ui.h"
 
@@ -8,14 +6,6 @@ using ui::RoomTest;
 namespace {
 
 constexpr vb::Colour kCyan = 0x00FFFF00, kBlue = 0x00FF0000, kYellow = 0x0000FFFF, kOrange = 0x000080FF;
-
-// Sends a move over a control's widget at a point in its own pixels, as the pointer would.
-void moveOver(const vb::Control& c, QPoint at) {
-  QWidget* w = ui::shown(c);
-  ASSERT_NE(w, nullptr);
-  QMouseEvent e(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
-}
 
 class MenuTest : public RoomTest {
  protected:
@@ -43,24 +33,24 @@ TEST_F(MenuTest, TheMainMenuLooksAsDesigned) {
 }
 
 TEST_F(MenuTest, AGameButtonTurnsBlueAndItsNeighbourCyanAtOnce) {
-  moveOver(form->commpr[2], {10, 10});
+  ui::moveOver(form->commpr[2], {10, 10});
   EXPECT_EQ(games(), (std::vector<vb::Colour>{kCyan, kBlue, kCyan, kCyan, kCyan, kCyan}));
   // straight on to the next button over the shared pixel row, no background move between
-  moveOver(form->commpr[3], {10, 0});
+  ui::moveOver(form->commpr[3], {10, 0});
   EXPECT_EQ(games(), (std::vector<vb::Colour>{kCyan, kCyan, kBlue, kCyan, kCyan, kCyan}));
 }
 
 TEST_F(MenuTest, EachGroupResetsOnlyOverTheBackground) {
-  moveOver(form->commpr[4], {10, 10});
-  moveOver(form->CLINK[2], {10, 10});
+  ui::moveOver(form->commpr[4], {10, 10});
+  ui::moveOver(form->CLINK[2], {10, 10});
   EXPECT_EQ(games()[3], kBlue);  // a link move leaves the game buttons alone
   EXPECT_EQ(links(), (std::vector<vb::Colour>{kYellow, kOrange}));
-  moveOver(form->CLINK[1], {10, 10});
+  ui::moveOver(form->CLINK[1], {10, 10});
   EXPECT_EQ(links(), (std::vector<vb::Colour>{kOrange, kYellow}));
-  moveOver(form->commpr[1], {10, 10});
+  ui::moveOver(form->commpr[1], {10, 10});
   EXPECT_EQ(links(), (std::vector<vb::Colour>{kOrange, kYellow}));  // and a game move the links
 
-  moveOver(form->Frameprincipale, {20, 300});
+  ui::moveOver(form->Frameprincipale, {20, 300});
   EXPECT_EQ(games(), std::vector<vb::Colour>(6, kCyan));
   EXPECT_EQ(links(), std::vector<vb::Colour>(2, kYellow));
 }
@@ -89,7 +79,7 @@ TEST_F(MenuTest, LinksOpenThroughTheDesktopWithAnyMouseButton) {
     return true;
   });
   for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-    moveOver(form->CLINK[1], {5, 5});
+    ui::moveOver(form->CLINK[1], {5, 5});
     ui::click(form->CLINK[1], b);
     EXPECT_EQ(links(), std::vector<vb::Colour>(2, kYellow));  // both yellow, pointer still over it
     ui::click(form->CLINK[2], b);

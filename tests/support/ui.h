@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -50,9 +52,10 @@ inline void clickAt(QWidget& window, QPoint at, Qt::MouseButton button = Qt::Lef
   QTest::mouseClick(w, button, {}, w->mapFrom(&window, at));
 }
 
-// Moves the pointer to a point of a control's widget (in pixels of that widget).
-inline void moveOver(QWidget* w, QPoint at) {
-  ASSERT_NE(w, nullptr);
+// Moves the pointer over a shown control, at a point in its own pixels.
+inline void moveOver(const vb::Control& c, QPoint at) {
+  QWidget* w = shown(c);
+  ASSERT_NE(w, nullptr) << "the control is not on screen";
   QMouseEvent e(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &e);
 }
