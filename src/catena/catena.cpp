@@ -13,6 +13,8 @@ Catena::Catena(const Room& room)
   menucat.setFont({"Arial", 9.75, true});
 }
 
+void Catena::formLoad() {}
+
 void Catena::startCursors() { menucat.giveCursor(room_.hand); }
 
 void Catena::menucat_Click() {

@@ -8,6 +8,8 @@ class Catena {
  public:
   explicit Catena(const vb::Room& room);
 
+  // The game's start values, set once before the window first shows.
+  void formLoad();
   // Start-up cursors of the game's own buttons.
   void startCursors();
 

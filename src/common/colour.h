@@ -3,7 +3,6 @@
 // or 0x800000xx for the desktop's system colour xx. Rules compare and store these
 // values; only painting turns them into real colours.
 
-#include <QColor>
 #include <cstdint>
 
 namespace vb {
@@ -32,8 +31,5 @@ constexpr Colour kBlue = 0x00FF0000;
 constexpr Colour kYellow = 0x0000FFFF;
 constexpr Colour kCyan = 0x00FFFF00;
 constexpr Colour kMagenta = 0x00FF00FF;
-
-// The colour to paint for a stored value.
-QColor toQColor(Colour c);
 
 }  // namespace vb

@@ -2,12 +2,18 @@
 // How stored values look on screen: twips to pixels, the fonts by the names the
 // screens give, the bitmaps built into the program and the room's three cursors.
 
+#include <QColor>
 #include <QCursor>
 #include <QFont>
 #include <QPixmap>
 #include <QString>
 
+#include "common/colour.h"
+
 namespace vb {
+
+// The colour to paint for a stored value.
+QColor toQColor(Colour c);
 
 // 15 twips to the pixel.
 constexpr int kTwipsPerPixel = 15;

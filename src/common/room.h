@@ -1,9 +1,10 @@
 #pragma once
 // What a game needs of the window around it: the client area that holds its screens,
-// the main menu its return button goes back to, and the labels that carry the three
-// cursor pictures (pointing hand, grabbing hand, arrow).
+// the main menu its return button goes back to, the labels that carry the three
+// cursor pictures (pointing hand, grabbing hand, arrow) and the game's own random source.
 
 #include "common/controls.h"
+#include "common/random.h"
 
 namespace vb {
 
@@ -13,6 +14,7 @@ struct Room {
   const Label& hand;
   const Label& grab;
   const Label& arrow;
+  Random& random;
 };
 
 }  // namespace vb

@@ -13,6 +13,8 @@ Domino::Domino(const Room& room)
   MENUDOM.setFont({"Arial Black", 12, true});
 }
 
+void Domino::formLoad() {}
+
 void Domino::startCursors() { MENUDOM.giveCursor(room_.hand); }
 
 void Domino::MENUDOM_Click() {

@@ -75,6 +75,8 @@ Mahjongg::Mahjongg(const Room& room)
   for (int j = 0; j < kTiles; ++j) PICMAH[j] = facePicture(pool[j]);
 }
 
+Picture Mahjongg::facePicture(int kind) { return QStringLiteral(":/mahjongg/face%1.png").arg(kind, 2, 10, QChar('0')); }
+
 void Mahjongg::startCursors() {
   ELPEDMAH.giveCursor(room_.hand);
   CERPEDMAH.giveCursor(room_.hand);
@@ -101,7 +103,7 @@ void Mahjongg::avvioMAH() {
   // The layer colours also clear any selection or hint left from the game before.
   for (int k = kLowerTiles + 1; k <= kTiles; ++k) Commah[k].setBackColor(kUpperIdle);
   for (int k = 1; k <= kLowerTiles; ++k) Commah[k].setBackColor(kLowerIdle);
-  const std::vector<int> drawn = shuffle(kTiles, kTiles);
+  const std::vector<int> drawn = shuffle(room_.random, kTiles, kTiles);
   for (int p = 0; p < kTiles; ++p) mismah[p] = std::int16_t(drawn[p]);
   tipmah = placeKinds(figmah, mismah);
   for (int i = 0; i < kTiles; ++i) Commah[i + 1].setPicture(PICMAH[mismah[i]]);

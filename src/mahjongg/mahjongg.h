@@ -13,6 +13,9 @@ class Mahjongg {
  public:
   explicit Mahjongg(const vb::Room& room);
 
+  // The face of a kind, 32 x 20 pixels (kind 10: 32 x 21).
+  static vb::Picture facePicture(int kind);
+
   // Start-up cursors of the game's own buttons.
   void startCursors();
 

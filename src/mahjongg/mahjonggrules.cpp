@@ -48,6 +48,4 @@ BoardKinds placeKinds(const PoolKinds& figmah, const Permutation& mismah) {
   return tipmah;
 }
 
-vb::Picture facePicture(int kind) { return QStringLiteral(":/mahjongg/face%1.png").arg(kind, 2, 10, QChar('0')); }
-
 }  // namespace mahjongg

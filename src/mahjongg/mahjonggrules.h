@@ -11,7 +11,6 @@
 #include <functional>
 
 #include "common/colour.h"
-#include "common/look.h"
 
 namespace mahjongg {
 
@@ -60,8 +59,5 @@ PoolKinds poolKinds();
 // The deal's placement: board index i + 1 takes pool picture mismah[i], so its kind
 // is figmah[mismah[i]]. Element 0 is unused.
 BoardKinds placeKinds(const PoolKinds& figmah, const Permutation& mismah);
-
-// The face of a kind, 32 x 20 pixels (kind 10: 32 x 21).
-vb::Picture facePicture(int kind);
 
 }  // namespace mahjongg

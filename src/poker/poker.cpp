@@ -239,7 +239,7 @@ void Poker::avvioPOKER() {
   comres.setCaption(QStringLiteral(" "));
 
   // 51 distinct cards; position 51 stays empty. The shuffle seeds from the clock.
-  const std::vector<int> deck = shuffle(kDeckSize, 51);
+  const std::vector<int> deck = shuffle(room_.random, kDeckSize, 51);
   for (std::size_t p = 0; p < deck.size(); ++p) mazpok[p] = std::int16_t(deck[p]);
 
   for (int p = 0; p <= 15; ++p) setPictt(p, Picture11[std::size_t(mazpok[std::size_t(p)])]);

@@ -13,6 +13,8 @@ Ramino::Ramino(const Room& room)
   MENURAM.setFont({"Arial Black", 9.75, true});
 }
 
+void Ramino::formLoad() {}
+
 void Ramino::startCursors() { MENURAM.giveCursor(room_.hand); }
 
 void Ramino::MENURAM_Click() {

@@ -18,8 +18,9 @@ constexpr Colour kLinkButtonLit = 0x000080FF;  // orange, under the pointer
 
 }  // namespace
 
-Form1::Form1(QWidget* parent)
+Form1::Form1(RandomSources* sources, QWidget* parent)
     : QWidget(parent),
+      ownRandoms_(sources ? nullptr : std::make_unique<RandomSources>()),
       root(this, 0x00FF0000),
       Frameprincipale(&root, {0, 0, 12015, 8655}, 0x00C0C0FF),
       Label4(&Frameprincipale, {0, 0, 12015, 615}, QStringLiteral("VERTALBA ")),
@@ -28,12 +29,13 @@ Form1::Form1(QWidget* parent)
       Picture3(&Frameprincipale, {9240, 2160, 1530, 1530}, kWindowBackground, 0),
       Label9(&Frameprincipale, {0, 5880, 12015, 375},
              QStringLiteral("PROGRAMMA FREEWARE DEGLI SVILUPPATORI DI VERTALBA (21/10/2004)")),
-      poker(room()),
-      videoPoker(room()),
-      domino(room()),
-      catena(room()),
-      ramino(room()),
-      mahjongg(room()) {
+      randoms(sources ? *sources : *ownRandoms_),
+      poker(room(randoms.poker)),
+      videoPoker(room(randoms.videoPoker)),
+      domino(room(randoms.domino)),
+      catena(room(randoms.catena)),
+      ramino(room(randoms.ramino)),
+      mahjongg(room(randoms.mahjongg)) {
   setWindowTitle(QStringLiteral("Vertalba"));
   setWindowIcon(QIcon(QStringLiteral(":/menu/icon.png")));
   setFixedSize(792, 573);
@@ -91,6 +93,9 @@ std::vector<const Frame*> Form1::screens() const {
 void Form1::Form_Load() {
   // The start values of the games come in this fixed order, each game's own steps
   // where that game keeps them; the cursors come last.
+  domino.formLoad();
+  catena.formLoad();
+  ramino.formLoad();
   poker.formLoad();
   videoPoker.formLoad();
 

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 #include "catena/catena.h"
 #include "common/controls.h"
@@ -12,13 +13,19 @@
 #include "ramino/ramino.h"
 #include "videopoker/videopoker.h"
 
+// One random source per game, so that each game's deals can be scripted on their own.
+struct RandomSources {
+  vb::Random poker, videoPoker, domino, catena, ramino, mahjongg;
+};
+
 class Form1 : public QWidget {
  public:
   // The link buttons' addresses.
   static const QString kMailAddress;
   static const QString kWebAddress;
 
-  explicit Form1(QWidget* parent = nullptr);
+  // The games draw from the given sources (tests script them), or from the window's own.
+  explicit Form1(RandomSources* sources = nullptr, QWidget* parent = nullptr);
   ~Form1() override;
 
   // Prepares every game before the window first shows.
@@ -38,6 +45,11 @@ class Form1 : public QWidget {
   // The twelve screens, in the order of the games.
   std::vector<const vb::Frame*> screens() const;
 
+  // The window's own sources when none were given; before the games that draw from them.
+ private:
+  std::unique_ptr<RandomSources> ownRandoms_;
+
+ public:
   vb::Form root;
   vb::Frame Frameprincipale;
   vb::Label Label4;
@@ -48,8 +60,12 @@ class Form1 : public QWidget {
   vb::Label Label9;
   vb::ControlArray<vb::CommandButton> CLINK;
 
-  // What each game gets of the window: its screens' container, the menu and the cursor carriers.
-  vb::Room room() { return vb::Room{root, Frameprincipale, Label13, Label4, Label9}; }
+  // What a game gets of the window: its screens' container, the menu, the cursor
+  // carriers and its random source.
+  vb::Room room(vb::Random& random) { return vb::Room{root, Frameprincipale, Label13, Label4, Label9, random}; }
+
+  // Where the games' random values come from.
+  RandomSources& randoms;
 
   Poker poker;
   VideoPoker videoPoker;

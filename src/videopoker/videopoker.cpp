@@ -154,7 +154,7 @@ void VideoPoker::restorePanelButtons() {
 
 void VideoPoker::avvioVIDEO() {
   // 52 of the 53 cards; the one left out may be the joker.
-  const std::vector<int> deck = vb::shuffle(kCards, 52);
+  const std::vector<int> deck = shuffle(room_.random, kCards, 52);
   for (std::size_t cont = 0; cont < deck.size(); ++cont) mazzovp[cont] = std::int16_t(deck[cont]);
 
   C2 = std::int16_t(C2 + 1);

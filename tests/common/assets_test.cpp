@@ -3,7 +3,7 @@
 #include <QDirIterator>
 #include <QImage>
 
-#include "common/colour.h"
+#include "common/look.h"
 
 namespace {
 

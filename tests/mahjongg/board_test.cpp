@@ -1,6 +1,7 @@
 // The Mahjongg screen through the real window: the deal, the stacking of the layers,
 // selection, removal, rejection and the hint.
 
+#include <QImage>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -50,10 +51,10 @@ class MahjonggTest : public ui::RoomTest {
 
   // Enters the game from the main menu; the deal puts these kinds on the board.
   void enter(const Layout& kinds = clearableLayout()) {
-    vb::ScriptedRandom script(vb::drawsFor(dealFor(kinds), kTiles));
+    form->randoms.mahjongg.script(vb::drawsFor(dealFor(kinds), kTiles));
     ui::press(form->commpr[6]);
     ui::release(form->commpr[6]);
-    ASSERT_EQ(script.left(), 0);
+    ASSERT_EQ(form->randoms.mahjongg.scriptLeft(), 0);
     ASSERT_TRUE(m().Frame7.visible());
   }
 
@@ -131,7 +132,7 @@ TEST_F(MahjonggTest, EveryDealPutsEachKindOnFourTilesShowingItsFace) {
     for (int k = 1; k <= kTiles; ++k) {
       ++kinds[m().tipmah[k]];
       ++pool[m().mismah[k - 1]];
-      EXPECT_EQ(tile(k).picture(), mahjongg::facePicture(m().tipmah[k])) << k;
+      EXPECT_EQ(tile(k).picture(), Mahjongg::facePicture(m().tipmah[k])) << k;
     }
     for (int kind = 0; kind < kKinds; ++kind) EXPECT_EQ(kinds[kind], 4) << kind;
     for (int j = 0; j < kTiles; ++j) EXPECT_EQ(pool[j], 1) << j;
@@ -141,7 +142,7 @@ TEST_F(MahjonggTest, EveryDealPutsEachKindOnFourTilesShowingItsFace) {
 TEST_F(MahjonggTest, TheDealPlacesThePoolPicturesInTheShuffledOrder) {
   std::vector<int> perm(kTiles);
   for (int i = 0; i < kTiles; ++i) perm[i] = (i * 7 + 3) % kTiles;
-  vb::ScriptedRandom script(vb::drawsFor(perm, kTiles));
+  form->randoms.mahjongg.script(vb::drawsFor(perm, kTiles));
   ui::press(form->commpr[6]);
   const mahjongg::PoolKinds figmah = mahjongg::poolKinds();
   for (int i = 0; i < kTiles; ++i) {
@@ -169,7 +170,7 @@ TEST_F(MahjonggTest, EachLegendRowShowsItsKindBesideItsCounter) {
   std::vector<int> rows(kKinds, 0);
   for (const vb::Image* image : images) {
     int kind = 0;
-    while (kind < kKinds && image->picture() != mahjongg::facePicture(kind)) ++kind;
+    while (kind < kKinds && image->picture() != Mahjongg::facePicture(kind)) ++kind;
     ASSERT_LT(kind, kKinds) << image->picture().toStdString();
     SCOPED_TRACE(kind);
     ++rows[kind];
@@ -444,6 +445,19 @@ TEST_F(MahjonggTest, ABoardIsPlayedToEmptyInTheWindow) {
   EXPECT_NE(ui::shown(tile(3)), nullptr);
   // the tiles come back in their layers: the upper ones still over the lower ones
   for (int k = 81; k <= kTiles; ++k) EXPECT_EQ(ui::widgetAt(*form, placeOf(k)), tile(k).widget()) << k;
+}
+
+TEST(MahjonggPictures, FacesHaveTheirSizesAndAreAllDifferent) {
+  std::vector<QImage> faces;
+  for (int kind = 0; kind < kKinds; ++kind) {
+    const QImage face = vb::pixmapOf(Mahjongg::facePicture(kind)).toImage();
+    ASSERT_FALSE(face.isNull()) << kind;
+    EXPECT_EQ(face.size(), kind == 10 ? QSize(32, 21) : QSize(32, 20)) << kind;
+    for (std::size_t other = 0; other < faces.size(); ++other) EXPECT_NE(face, faces[other]) << kind << " and " << other;
+    faces.push_back(face);
+  }
+  EXPECT_EQ(vb::pixmapOf(QStringLiteral(":/mahjongg/elpedmah.png")).size(), QSize(117, 13));
+  EXPECT_EQ(vb::pixmapOf(QStringLiteral(":/mahjongg/cerpedmah.png")).size(), QSize(108, 13));
 }
 
 }  // namespace

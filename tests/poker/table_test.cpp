@@ -1,7 +1,7 @@
 // Whole hands through the real table: the buttons a player presses, with scripted deals.
 
 #include "common/random.h"
-#include "notation.h"
+#include "support/poker_notation.h"
 #include "support/ui.h"
 
 using namespace poker;
@@ -26,7 +26,7 @@ class PokerTable : public ui::RoomTest {
   // Presses a button that deals, with the deck starting with these cards: positions
   // 0..4 the player's hand, 5..9 the replacements, 10..14 the computer's, 15 its spare.
   void dealWith(vb::CommandButton& button, const char* deck) {
-    vb::ScriptedRandom script(vb::drawsFor(notation::numbers(QString::fromLatin1(deck)), 52));
+    form->randoms.poker.script(vb::drawsFor(notation::numbers(QString::fromLatin1(deck)), 52));
     ui::click(button);
   }
   void chooseOptions(Scoring scoring, Difficulty difficulty) {

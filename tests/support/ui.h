@@ -60,11 +60,12 @@ inline void moveOver(const vb::Control& c, QPoint at) {
   QApplication::sendEvent(w, &e);
 }
 
-// The whole room, built and shown headless for each test.
+// The whole room, built and shown headless for each test. The games draw from
+// `randoms`, so a fixture may script a start-up deal before calling SetUp.
 class RoomTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<Form1>();
+    form = std::make_unique<Form1>(&randoms);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
@@ -77,6 +78,7 @@ class RoomTest : public ::testing::Test {
     return n;
   }
 
+  RandomSources randoms;
   std::unique_ptr<Form1> form;
 };
 

@@ -60,7 +60,7 @@ class VideoPokerTest : public ui::RoomTest {
 
   // Clicks a button whose deal puts these cards at the first deck positions.
   void deal(vb::CommandButton& button, const Cards& cards) {
-    vb::ScriptedRandom script(vb::drawsFor(cards, 53));
+    form->randoms.videoPoker.script(vb::drawsFor(cards, 53));
     ui::click(button);
   }
 

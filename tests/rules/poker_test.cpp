@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "notation.h"
 #include "poker/pokerrules.h"
+#include "support/poker_notation.h"
 
 using namespace poker;
 

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <set>
 #include <vector>
 
-#include "common/look.h"
 #include "common/random.h"
 #include "mahjongg/mahjonggrules.h"
 
@@ -87,13 +85,25 @@ TEST(MahjonggFreeTile, RowEndsAndRemovedRowNeighbours) {
 }
 
 TEST(MahjonggFreeTile, TheNeighboursBeyondTheBoardEndsAreNeverAsked) {
-  // Ends of rows are free anyway; what matters is that 0 and 121 are never looked up.
-  for (int k : {1, 2, 119, 120}) {
-    isFreeTile(k, [](int n) {
+  // The first and last tiles end their rows and are free without asking anything;
+  // their inner neighbours ask only for tiles on the board, never for 0 or 121.
+  struct Case {
+    int k;
+    bool free;
+  };
+  for (Case c : {Case{1, true}, Case{2, false}, Case{119, false}, Case{120, true}}) {
+    SCOPED_TRACE(c.k);
+    std::vector<int> asked;
+    const bool free = isFreeTile(c.k, [&asked](int n) {
+      asked.push_back(n);
+      return true;
+    });
+    EXPECT_EQ(free, c.free);
+    if (c.free) EXPECT_TRUE(asked.empty());
+    for (int n : asked) {
       EXPECT_GE(n, 1);
       EXPECT_LE(n, 120);
-      return false;
-    });
+    }
   }
 }
 
@@ -126,8 +136,9 @@ TEST(MahjonggPool, PlacementFollowsThePermutation) {
 }
 
 TEST(MahjonggPool, AnyShuffledPlacementHasEachKindOnFourTiles) {
+  vb::Random random;
   for (int round = 0; round < 20; ++round) {
-    const std::vector<int> drawn = vb::shuffle(kTiles, kTiles);
+    const std::vector<int> drawn = vb::shuffle(random, kTiles, kTiles);
     Permutation mismah{};
     for (int i = 0; i < kTiles; ++i) mismah[i] = std::int16_t(drawn[i]);
     const BoardKinds tipmah = placeKinds(poolKinds(), mismah);
@@ -135,19 +146,6 @@ TEST(MahjonggPool, AnyShuffledPlacementHasEachKindOnFourTiles) {
     for (int k = 1; k <= kTiles; ++k) ++count[tipmah[k]];
     for (int kind = 0; kind < kKinds; ++kind) ASSERT_EQ(count[kind], 4) << kind;
   }
-}
-
-TEST(MahjonggPictures, FacesHaveTheirSizesAndAreAllDifferent) {
-  std::vector<QImage> faces;
-  for (int kind = 0; kind < kKinds; ++kind) {
-    const QImage face = vb::pixmapOf(facePicture(kind)).toImage();
-    ASSERT_FALSE(face.isNull()) << kind;
-    EXPECT_EQ(face.size(), kind == 10 ? QSize(32, 21) : QSize(32, 20)) << kind;
-    for (std::size_t other = 0; other < faces.size(); ++other) EXPECT_NE(face, faces[other]) << kind << " and " << other;
-    faces.push_back(face);
-  }
-  EXPECT_EQ(vb::pixmapOf(QStringLiteral(":/mahjongg/elpedmah.png")).size(), QSize(117, 13));
-  EXPECT_EQ(vb::pixmapOf(QStringLiteral(":/mahjongg/cerpedmah.png")).size(), QSize(108, 13));
 }
 
 }  // namespace

@@ -10,11 +10,12 @@
 namespace {
 
 TEST(Shuffle, DrawsDistinctNumbersOfTheWantedCount) {
+  vb::Random random;
   struct Case {
     int n, count;
   };
   for (Case c : {Case{52, 51}, Case{53, 5}, Case{28, 28}, Case{12, 12}, Case{120, 120}}) {
-    std::vector<int> drawn = vb::shuffle(c.n, c.count);
+    std::vector<int> drawn = vb::shuffle(random, c.n, c.count);
     ASSERT_EQ(int(drawn.size()), c.count);
     std::vector<int> sorted = drawn;
     std::sort(sorted.begin(), sorted.end());
@@ -32,24 +33,39 @@ TEST(Shuffle, DrawsDistinctNumbersOfTheWantedCount) {
 TEST(Shuffle, AScriptGivesTheChosenDealAndTakenNumbersAreDrawnAgain) {
   // 7 is drawn twice and 3 three times: the repeats are rejected
   std::vector<double> values = vb::drawsFor({7, 3, 7, 3, 3, 0, 51}, 52);
-  vb::ScriptedRandom script(values);
-  EXPECT_EQ(vb::shuffle(52, 4), (std::vector<int>{7, 3, 0, 51}));
-  EXPECT_EQ(script.left(), 0);
+  vb::Random random;
+  random.script(values);
+  EXPECT_EQ(vb::shuffle(random, 52, 4), (std::vector<int>{7, 3, 0, 51}));
+  EXPECT_EQ(random.scriptLeft(), 0);
 }
 
 TEST(Shuffle, WhenTheScriptRunsOutTheGeneratorCompletesTheDeal) {
-  vb::ScriptedRandom script(vb::drawsFor({11, 4}, 12));
-  std::vector<int> drawn = vb::shuffle(12, 12);
+  vb::Random random;
+  random.script(vb::drawsFor({11, 4}, 12));
+  std::vector<int> drawn = vb::shuffle(random, 12, 12);
   EXPECT_EQ(drawn[0], 11);
   EXPECT_EQ(drawn[1], 4);
   std::sort(drawn.begin(), drawn.end());
   EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
+TEST(Random, EachSourceKeepsItsOwnScript) {
+  vb::Random first, second;
+  first.script({0.25, 0.5});
+  second.script({0.75});
+  EXPECT_EQ(second.rnd(), 0.75);
+  EXPECT_EQ(first.rnd(), 0.25);
+  first.randomize();  // seeding keeps what is left of the script
+  EXPECT_EQ(first.rnd(), 0.5);
+  EXPECT_EQ(first.scriptLeft(), 0);
+  EXPECT_EQ(second.scriptLeft(), 0);
+}
+
 TEST(Random, ValuesLieInTheHalfOpenUnitInterval) {
-  vb::randomize();
+  vb::Random random;
+  random.randomize();
   for (int i = 0; i < 10000; ++i) {
-    const double v = vb::rnd();
+    const double v = random.rnd();
     ASSERT_GE(v, 0.0);
     ASSERT_LT(v, 1.0);
   }
