@@ -8,10 +8,6 @@ const Picture Ramino::rampul2 = QStringLiteral(":/ramino/frecce.png");
 
 namespace {
 
-const Font kButtonFont{"MS Sans Serif", 8.25, true};
-const Font kBoldFont{"MS Sans Serif", 9.75, true};
-const Font kHeavyFont{"Arial Black", 9.75, true};
-
 constexpr Colour kHandFrame = k3DLight;
 constexpr Colour kLightYellow = 0x00C0FFFF;
 
@@ -24,13 +20,6 @@ void setShown(Control& c, bool shown) {
 
 void setOn(Control& c, bool on) {
   if (c.enabled() != on) c.setEnabled(on);
-}
-
-void styleLabel(Label& label, Colour back, Colour text, const Font& font) {
-  label.setBackColor(back);
-  label.setForeColor(text);
-  label.setFont(font);
-  label.setAlignment(Align::Center);
 }
 
 }  // namespace
@@ -82,15 +71,13 @@ Ramino::Ramino(const Room& room)
       room_(room) {
   // Options screen.
   frame6.hide();
-  styleLabel(ramETIC, kYellow, kRed, {"Arial Black", 12, true});
-  rancentrale.setFont(kBoldFont);
+  style(ramETIC, kYellow, kRed, font::heavy12, Align::Center);
+  rancentrale.setFont(font::sansBold10);
   for (OptionButton* op : {&Opram1, &Opram2}) {
-    op->setBackColor(kBlue);
-    op->setForeColor(kHighlightText);
-    op->setFont(kButtonFont);
+    style(*op, kBlue, kHighlightText, font::sansBold8);
   }
-  GIOCORAM.setFont(kHeavyFont);
-  MENURAM.setFont(kHeavyFont);
+  GIOCORAM.setFont(font::heavy10);
+  MENURAM.setFont(font::heavy10);
   Picram.setPicture(QStringLiteral(":/ramino/regole.png"));
   GIOCORAM.onClick = [this] { GIOCORAM_Click(); };
   MENURAM.onClick = [this] { MENURAM_Click(); };
@@ -99,8 +86,8 @@ Ramino::Ramino(const Room& room)
   Frame6bis.hide();
   Frame19b.hide();
   PicRAM3.setPicture(QStringLiteral(":/ramino/dorso.png"));
-  ramscar.setFont(kBoldFont);
-  styleLabel(Lscarram, kBlue, kYellow, kBoldFont);
+  ramscar.setFont(font::sansBold10);
+  style(Lscarram, kBlue, kYellow, font::sansBold10, Align::Center);
   visualram.hide();
   ramlas.setPicture(QStringLiteral(":/ramino/lascia.png"));
   ramlas.setEnabled(false);
@@ -108,12 +95,12 @@ Ramino::Ramino(const Room& room)
   scambiaram.setEnabled(false);
   avvram.hide();
   ramcomp.hide();
-  ramcomp.setFont(kButtonFont);
-  styleLabel(lcpram, kRed, kYellow, kButtonFont);
+  ramcomp.setFont(font::sansBold8);
+  style(lcpram, kRed, kYellow, font::sansBold8, Align::Center);
   ramesc.hide();
   RAMRESULT.setPicture(QStringLiteral(":/ramino/punti.png"));
   for (Label* score : {&PRAMC, &PRAMH}) {
-    styleLabel(*score, kYellow, kWindowText, kBoldFont);
+    style(*score, kYellow, kWindowText, font::sansBold10, Align::Center);
     score->setBorderStyle(1);
   }
   rampar.setPicture(QStringLiteral(":/ramino/rampar.png"));
@@ -122,7 +109,7 @@ Ramino::Ramino(const Room& room)
   for (PictureBox* end : {&rampar, &ramvin, &ramper}) end->hide();
   Continuaramino.hide();
   for (CommandButton* b : {&mazzoram, &tavoloram, &ramturncom, &ramlas, &scambiaram, &ramesc, &ALTRORAM, &Continuaramino})
-    b->setFont(kButtonFont);
+    b->setFont(font::sansBold8);
 
   // The hand: nine slots in three triples, each card with its button under it.
   for (int p = 0; p < kHandSlots; ++p) {
@@ -130,7 +117,7 @@ Ramino::Ramino(const Room& room)
     ramin.add(p, &slot, cardPlace(240, 480));
     CommandButton& button = ramCom.add(p, &slot, Rect{120, 1680, 855, 375}, QString(), kSegnaColour);
     button.setPicture(rampul1);
-    button.setFont(kButtonFont);
+    button.setFont(font::sansBold8);
     button.onClick = [this, p] { ramCom_Click(p); };
   }
   // The stock card the player draws lies over the stock.
@@ -234,10 +221,7 @@ void Ramino::GIOCORAM_Click() {
   showTable();
 }
 
-void Ramino::MENURAM_Click() {
-  frame6.hide();
-  room_.menu.show();
-}
+void Ramino::MENURAM_Click() { room_.backToMenu(frame6); }
 
 void Ramino::ALTRORAM_Click() {
   model.ALTRORAM_Click(room_.random);

@@ -51,9 +51,11 @@ TEST_F(RaminoTest, GiocoShowsTheStartUpDealAndMenuGoesBack) {
   ui::click(r().MENURAM);
   EXPECT_FALSE(r().frame6.visible());
   EXPECT_TRUE(menu->visible());
+  EXPECT_EQ(visibleScreens(), 1);
 
   play();
   EXPECT_FALSE(r().frame6.visible());
+  EXPECT_EQ(visibleScreens(), 1);
   EXPECT_NE(ui::shown(r().ramesc), nullptr);
   const std::vector<int> dealt = deck::deal(kPlayerWins);
   for (int p = 0; p < 9; ++p) EXPECT_EQ(slot(p), Ramino::ramcar(dealt[std::size_t(p)])) << p;
@@ -354,6 +356,7 @@ TEST_F(RaminoTest, EsciLeavesForTheOptionsWithANewMatchDealt) {
   dealWith(r().ramesc, kComputerWins);
   EXPECT_TRUE(r().frame6.visible());
   EXPECT_FALSE(r().Frame6bis.visible());
+  EXPECT_EQ(visibleScreens(), 1);
   EXPECT_EQ(m().ComRAM1, 0);
   EXPECT_EQ(r().PRAMC.caption(), "0");
   // GIOCO shows the deal ESCI made, without dealing
