@@ -8,7 +8,6 @@ const Picture Ramino::rampul2 = QStringLiteral(":/ramino/frecce.png");
 
 namespace {
 
-constexpr Colour kHandFrame = k3DLight;
 constexpr Colour kLightYellow = 0x00C0FFFF;
 
 // Card places: 630 x 915 twips, the 40 x 59 face inside a one-pixel border.
@@ -56,8 +55,8 @@ Ramino::Ramino(const Room& room)
       ramturncom(&Frame6bis, {4800, 4320, 2415, 375}, QStringLiteral("TURNO DEL COMPUTER"), 0x008080FF),
       ramlas(&Frame6bis, {4800, 4680, 2415, 375}, QString(), kBlue),
       scambiaram(&Frame6bis, {10920, 6840, 735, 495}, QString(), kYellow),
-      avvram(&Frame6bis, {2640, 0, 6975, 1695}, kHandFrame, QString(), 1),
-      ramcomp(&Frame6bis, {5040, 0, 1815, 1695}, kHandFrame, QString(), 1),
+      avvram(&Frame6bis, {2640, 0, 6975, 1695}, k3DLight, QString(), 1),
+      ramcomp(&Frame6bis, {5040, 0, 1815, 1695}, k3DLight, QString(), 1),
       lcpram(&ramcomp, {0, 120, 1815, 255}, QStringLiteral("Carta pescata")),
       ramesc(&Frame6bis, {8400, 2280, 2475, 495}, QStringLiteral("ESCI"), 0x00C0C0FF),
       ALTRORAM(&Frame6bis, {8400, 2760, 2475, 495}, QStringLiteral("ALTRA PARTITA"), 0x00E0E000),
@@ -73,9 +72,7 @@ Ramino::Ramino(const Room& room)
   frame6.hide();
   style(ramETIC, kYellow, kRed, font::heavy12, Align::Center);
   rancentrale.setFont(font::sansBold10);
-  for (OptionButton* op : {&Opram1, &Opram2}) {
-    style(*op, kBlue, kHighlightText, font::sansBold8);
-  }
+  for (OptionButton* op : {&Opram1, &Opram2}) style(*op, kBlue, kHighlightText, font::sansBold8);
   GIOCORAM.setFont(font::heavy10);
   MENURAM.setFont(font::heavy10);
   Picram.setPicture(QStringLiteral(":/ramino/regole.png"));
@@ -113,7 +110,7 @@ Ramino::Ramino(const Room& room)
 
   // The hand: nine slots in three triples, each card with its button under it.
   for (int p = 0; p < kHandSlots; ++p) {
-    Frame& slot = Ramfr.add(p, &Frame6bis, Rect{1080 + 1080 * p, 5880, 1095, 2295}, kHandFrame, QString(), 1);
+    Frame& slot = Ramfr.add(p, &Frame6bis, Rect{1080 + 1080 * p, 5880, 1095, 2295}, kNormalFrame, QString(), 1);
     ramin.add(p, &slot, cardPlace(240, 480));
     CommandButton& button = ramCom.add(p, &slot, Rect{120, 1680, 855, 375}, QString(), kSegnaColour);
     button.setPicture(rampul1);

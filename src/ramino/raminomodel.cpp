@@ -8,7 +8,7 @@
 namespace ramino {
 
 namespace {
-auto at(int p) { return std::size_t(p); }
+constexpr std::size_t at(int p) { return std::size_t(p); }
 }  // namespace
 
 Game::Game() {
@@ -37,11 +37,6 @@ std::vector<int> Game::cardsInPlay() const {
 }
 
 // ---------------------------------------------------------------- moving cards
-
-void Game::setTableCard(int from) {
-  valram[at(kTable)] = valram[at(from)];
-  semram[at(kTable)] = semram[at(from)];
-}
 
 void Game::moveCard(int from, int to) {
   valram[at(to)] = valram[at(from)];
@@ -114,36 +109,24 @@ void Game::GIOCORAM_Click() {
   ramComOn = true;
 }
 
-void Game::newMatch() {
-  ply1 = 0;
-  ComRAM1 = 0;
+void Game::nextGame(vb::Random& random) {
+  c = 0;
+  frameColour.fill(kNormalFrame);
+  for (int k = kComputerFirst; k <= kComputerDrawn; ++k) raminShown[at(k)] = false;
+  Continuaramino = false;
+  avvioRAM(random);
 }
 
 void Game::ALTRORAM_Click(vb::Random& random) {
-  c = 0;
-  newMatch();
-  for (int k = kComputerFirst; k <= kComputerDrawn; ++k) raminShown[at(k)] = false;
-  Continuaramino = false;
-  frameColour.fill(kNormalFrame);
-  avvioRAM(random);
+  ply1 = 0;
+  ComRAM1 = 0;
+  nextGame(random);
 }
 
-void Game::ramesc_Click(vb::Random& random) {
-  c = 0;
-  frameColour.fill(kNormalFrame);
-  for (int k = kComputerFirst; k <= kComputerDrawn; ++k) raminShown[at(k)] = false;
-  newMatch();
-  Continuaramino = false;
-  avvioRAM(random);
-}
+// On the table ESCI does what ALTRA PARTITA does; the window also changes screens.
+void Game::ramesc_Click(vb::Random& random) { ALTRORAM_Click(random); }
 
-void Game::Continuaramino_Click(vb::Random& random) {
-  c = 0;
-  for (int k = kComputerFirst; k <= kComputerDrawn; ++k) raminShown[at(k)] = false;
-  Continuaramino = false;
-  frameColour.fill(kNormalFrame);
-  avvioRAM(random);
-}
+void Game::Continuaramino_Click(vb::Random& random) { nextGame(random); }
 
 void Game::gameWon(Side winner) {
   ramComOn = false;
@@ -233,7 +216,7 @@ void Game::ramlas_Click() {
     lib = 0;
     drawnShown = false;
     takenShown = false;
-    setTableCard(kPlayerDrawn);
+    moveCard(kPlayerDrawn, kTable);
     tavoloram = false;
     mazzoram = false;
     ramturncom = true;
@@ -241,19 +224,9 @@ void Game::ramlas_Click() {
 }
 
 void Game::breakMeld(int Index) {
-  int others[2];
-  switch (Index % 3) {
-    case 0:
-      others[0] = Index + 1, others[1] = Index + 2;
-      break;
-    case 1:
-      others[0] = Index - 1, others[1] = Index + 1;
-      break;
-    default:
-      others[0] = Index - 1, others[1] = Index - 2;
-      break;
-  }
-  for (int p : others) frameColour[at(p)] = kNormalFrame;
+  const int first = Index - Index % 3;
+  for (int p = first; p < first + 3; ++p)
+    if (p != Index) frameColour[at(p)] = kNormalFrame;
 }
 
 void Game::ramCom_Click(int Index) {
@@ -280,7 +253,7 @@ void Game::ramCom_Click(int Index) {
     lib = 0;
     for (int p = 0; p < kHandSlots; ++p) {
       if (selected(p)) {
-        setTableCard(p);
+        moveCard(p, kTable);
         moveCard(kPlayerDrawn, p);
         drawnShown = false;
         takenShown = false;
@@ -394,14 +367,14 @@ void Game::meldSearch() {
 void Game::discardChoice() {
   const i16 drawn = statram[at(kComputerDrawn)];
   // 1. A loose drawn card, or one that only pairs while nothing in the hand is loose.
-  if (drawn == kLoose || (drawn == kPaired && kk == 1)) setTableCard(kComputerDrawn);
+  if (drawn == kLoose || (drawn == kPaired && kk == 1)) moveCard(kComputerDrawn, kTable);
   // 2. Otherwise it takes the place of the first loose hand card, or of the first
   //    paired one when it completes a meld and nothing is loose.
   if (drawn != kLoose) {
     for (int i = kComputerFirst; i <= kComputerLast; ++i) {
       const i16 s = statram[at(i)];
       if (s == kLoose || (s == kPaired && kk == 1 && drawn == kMelded)) {
-        setTableCard(i);
+        moveCard(i, kTable);
         moveCard(kComputerDrawn, i);
         statram[at(i)] = statram[at(kComputerDrawn)];
         grupram[at(i)] = grupram[at(kComputerDrawn)];

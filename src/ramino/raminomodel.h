@@ -173,7 +173,6 @@ class Game {
   i16 scrollValue = 0;
 
  private:
-  void setTableCard(int from);
   void moveCard(int from, int to);
   void exchangeCards(int p, int q);
   void clearSelection();
@@ -182,7 +181,9 @@ class Game {
   void layMeld();
   void countYellow();
   void markMeld(int i, int j, int i2);
-  void newMatch();
+  // What CONTINUA, ALTRA PARTITA and ESCI share: the hand frames normal, the
+  // computer's cards hidden, CONTINUA hidden, then the deal.
+  void nextGame(vb::Random& random);
 };
 
 }  // namespace ramino

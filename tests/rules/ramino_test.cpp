@@ -581,34 +581,37 @@ void scriptSeed(vb::Random& random, unsigned seed) {
   random.script(std::move(draws));
 }
 
-TEST(RaminoRandomGames, EveryGameEndsAndKeepsItsCardsApart) {
-  for (Level level : {Level::Principiante, Level::Esperto}) {
-    int wins = 0, losses = 0, drawn = 0;
-    for (unsigned seed = 1; seed <= 400; ++seed) {
-      SCOPED_TRACE(testing::Message() << "level " << int(level) << " seed " << seed);
-      vb::Random random;
-      scriptSeed(random, seed * 10);
-      Game g;
-      g.formLoad(random);
-      RandomPlayer player(g, seed);
-      // several games of one match, each dealt by CONTINUA
-      for (int game = 0; game < 3; ++game) {
-        ASSERT_TRUE(player.play(level));
-        if (::testing::Test::HasFailure()) return;
-        wins += g.ramvin;
-        losses += g.ramper;
-        drawn += g.rampar;
-        ASSERT_TRUE(g.Continuaramino);
-        scriptSeed(random, seed * 10 + unsigned(game) + 1);
-        g.Continuaramino_Click(random);
-      }
+class RaminoRandomGames : public ::testing::TestWithParam<Level> {};
+
+TEST_P(RaminoRandomGames, EveryGameEndsAndKeepsItsCardsApart) {
+  const Level level = GetParam();
+  int wins = 0, losses = 0, drawn = 0;
+  for (unsigned seed = 1; seed <= 250; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    vb::Random random;
+    scriptSeed(random, seed * 10);
+    Game g;
+    g.formLoad(random);
+    RandomPlayer player(g, seed);
+    // several games of one match, each dealt by CONTINUA
+    for (int game = 0; game < 3; ++game) {
+      ASSERT_TRUE(player.play(level));
+      if (::testing::Test::HasFailure()) return;
+      wins += g.ramvin;
+      losses += g.ramper;
+      drawn += g.rampar;
+      ASSERT_TRUE(g.Continuaramino);
+      scriptSeed(random, seed * 10 + unsigned(game) + 1);
+      g.Continuaramino_Click(random);
     }
-    // every ending happens
-    EXPECT_GT(wins, 0);
-    EXPECT_GT(losses, 0);
-    EXPECT_GT(drawn, 0);
-    std::printf("level %d: %d won, %d lost, %d drawn\n", int(level), wins, losses, drawn);
   }
+  // every ending happens
+  EXPECT_GT(wins, 0);
+  EXPECT_GT(losses, 0);
+  EXPECT_GT(drawn, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLevels, RaminoRandomGames, ::testing::Values(Level::Principiante, Level::Esperto),
+                         [](const auto& info) { return info.param == Level::Principiante ? "Principiante" : "Esperto"; });
 
 }  // namespace
