@@ -29,4 +29,11 @@ bool RecordFile::writeInt(int record, std::int16_t value) {
   return file_.write(bytes, 2) == 2 && file_.flush();
 }
 
+bool RecordFile::writeIntInWholeRecord(int record, std::int16_t value) {
+  if (!file_.isOpen() || !file_.isWritable() || record < 1) return false;
+  const qint64 end = qint64(record) * kRecordLength;
+  if (file_.size() < end && !file_.resize(end)) return false;
+  return writeInt(record, value);
+}
+
 }  // namespace vb
