@@ -17,9 +17,6 @@ const Picture Catena::kPlaceholder = QStringLiteral(":/catena/placeholder.png");
 
 namespace {
 
-const Font kCaptionFont{"MS Sans Serif", 9.75, true};
-const Font kSmallBold{"MS Sans Serif", 8.25, true};
-
 constexpr Colour kOrange = 0x000080FF;
 constexpr Colour kPictureButton = kWhite;
 
@@ -32,18 +29,11 @@ const QString kRules = QStringLiteral(
     "con queste pedine correlate tra loro come nel \r\n"
     "domino. Ogni legame vale 1 punto.\r\n");
 
-void styleLabel(Label& label, Colour back, Colour text, Align align, int border, const Font& font = kCaptionFont) {
-  label.setBackColor(back);
-  label.setForeColor(text);
-  label.setAlignment(align);
-  label.setBorderStyle(border);
-  label.setFont(font);
-}
-
-// A caption strip with its value label lying over its right end.
+// A caption strip with a single border and its value label lying over its right end.
 void styleCounter(Label& caption, Label& value, Colour back, Colour text) {
-  styleLabel(caption, back, text, Align::Left, 1);
-  styleLabel(value, back, text, Align::Right, 0);
+  style(caption, back, text, font::sansBold10);
+  caption.setBorderStyle(1);
+  style(value, back, text, font::sansBold10, Align::Right);
 }
 
 }  // namespace
@@ -85,11 +75,9 @@ Catena::Catena(const Room& room)
       room_(room) {
   // The options screen.
   Frame4.hide();
-  styleLabel(LCATENA, kOrange, kYellow, Align::Center, 0, {"Arial Black", 12, true});
+  style(LCATENA, kOrange, kYellow, font::heavy12, Align::Center);
   for (OptionButton* op : {&Optca1, &Optca2}) {
-    op->setBackColor(kRed);
-    op->setForeColor(kWhite);
-    op->setFont(kSmallBold);
+    style(*op, kRed, kWhite, font::sansBold8);
   }
   styleCounter(Label16ca, Label3ca, kOrange, kWhite);
   styleCounter(Label11ca, Label10ca, kRed, kWhite);
@@ -102,8 +90,8 @@ Catena::Catena(const Room& room)
   SALVACAT.setPicture(QStringLiteral(":/catena/salva.png"));
   CoNTCAT.setEnabled(false);
   SALVACAT.setEnabled(false);
-  menucat.setFont({"Arial", 9.75, true});
-  Text1.setFont(kSmallBold);
+  menucat.setFont(font::arialBold10);
+  Text1.setFont(font::sansBold8);
 
   INICAT.onClick = [this] { INICAT_Click(); };
   CoNTCAT.onClick = [this] { CoNTCAT_Click(); };
@@ -116,24 +104,27 @@ Catena::Catena(const Room& room)
   for (int p = 1; p <= kChain; ++p) {
     const int dx = 2280 * (p - 1);
     CommandButton& scambio = Comscam.add(p, &Frame4BIS, Rect{720 + dx, 1800, 1620, 375}, QStringLiteral("SCAMBIO"), 0x0080C0FF);
-    scambio.setFont(kSmallBold);
+    scambio.setFont(font::sansBold8);
     scambio.onClick = [this, p] { Comscam_Click(p); };
     Shape& panel = Sh.add(p, &Frame4BIS, Rect{480 + dx, 2280, 2175, 2775}, kBlack, 5);
     panel.setOpaque(true);
     panel.setBackColor(catena::kNotForReplacement);
     pictca.add(p, &Frame4BIS, Rect{840 + dx, 2760, 1380, 780}, kWindowBackground, 0).setPicture(kPlaceholder);
     CommandButton& sost = Comsost.add(p, &Frame4BIS, Rect{720 + dx, 4200, p == 1 ? 1665 : 1620, 495}, kSostituzione, kOrange);
-    sost.setFont(kSmallBold);
+    sost.setFont(font::sansBold8);
     sost.onClick = [this, p] { Comsost_Click(p); };
   }
   SCAMBIA.setPicture(SC1);
-  styleLabel(SCALABELCAT, kYellow, kBlue, Align::Center, 1, {"MS Sans Serif", 18, true});
-  SOSTITCAT.setFont({"Arial Black", 9.75, true});
-  nmcat.setFont({"Arial Black", 8.25, true});
+  style(SCALABELCAT, kYellow, kBlue, font::sansBold18, Align::Center);
+  SCALABELCAT.setBorderStyle(1);
+  SOSTITCAT.setFont(font::heavy10);
+  nmcat.setFont(font::heavy8);
   FINECA.setPicture(QStringLiteral(":/catena/fine.png"));
-  styleLabel(Lll1, kButtonFace, kButtonText, Align::Center, 1);
+  style(Lll1, kButtonFace, kButtonText, font::sansBold10, Align::Center);
+  Lll1.setBorderStyle(1);
   Lll1.hide();
-  styleLabel(Lok, kOrange, kWhite, Align::Center, 1);
+  style(Lok, kOrange, kWhite, font::sansBold10, Align::Center);
+  Lok.setBorderStyle(1);
   styleCounter(Lpunca, Lpuca, kYellow, kBlue);
   styleCounter(Lmanca, Lmacatpu, kRed, kWhite);
   styleCounter(Llivca, Llivpuca, kBlue, kWhite);
@@ -308,8 +299,8 @@ void Catena::CARCAT_Click() {
 }
 
 void Catena::menucat_Click() {
-  Frame4.hide();
-  CoNTCAT.setEnabled(false);
-  SALVACAT.setEnabled(false);
-  room_.menu.show();
+  room_.backToMenu(Frame4, [this] {
+    CoNTCAT.setEnabled(false);
+    SALVACAT.setEnabled(false);
+  });
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/cards.h"
+
 namespace catena {
 
 Model::Model() {
@@ -64,13 +66,15 @@ bool Model::replace() {
   if (W1 <= 0 || !replacing) return false;
   replacing = false;
   // The leftmost marked position takes reserve tile 6, the next one tile 7.
-  std::size_t j = 0;
-  for (std::size_t p = 1; p <= kPositions; ++p) {
-    if (sostcat[p] != 1) continue;
-    ++j;
-    tileAt[p] = tileAt[kChain + j];
-    sinpos[p] = sinpos[kChain + j];
-    despos[p] = despos[kChain + j];
+  std::array<bool, kChain> marked{};
+  for (std::size_t k = 0; k < kChain; ++k) marked[k] = sostcat[k + 1] == 1;
+  const std::array<int, kChain> from = vb::replacementPositions(marked, kChain + 1);
+  for (std::size_t k = 0; k < kChain; ++k) {
+    if (from[k] < 0) continue;
+    const auto p = k + 1, r = std::size_t(from[k]);
+    tileAt[p] = tileAt[r];
+    sinpos[p] = sinpos[r];
+    despos[p] = despos[r];
   }
   recount();
   for (int p = 1; p <= kChain; ++p) back[std::size_t(p)] = kNotForReplacement;

@@ -10,14 +10,11 @@ Domino::Domino(const Room& room)
   MENUDOM.onClick = [this] { MENUDOM_Click(); };
   FRAME5.hide();
   Frame5BIS.hide();
-  MENUDOM.setFont({"Arial Black", 12, true});
+  MENUDOM.setFont(font::heavy12);
 }
 
 void Domino::formLoad() {}
 
 void Domino::startCursors() { MENUDOM.giveCursor(room_.hand); }
 
-void Domino::MENUDOM_Click() {
-  FRAME5.hide();
-  room_.menu.show();
-}
+void Domino::MENUDOM_Click() { room_.backToMenu(FRAME5); }

@@ -110,9 +110,6 @@ class CatenaTest : public ui::GameRoom<Catena> {
     if (p <= catena::kChain) EXPECT_EQ(c().pictca[p].picture(), c().Picture2[std::size_t(code)]) << "position " << p;
   }
 
-  // Exactly one of the two screens and the menu is shown.
-  int visibleScreens() const { return int(menu->visible()) + int(game->Frame4.visible()) + int(game->Frame4BIS.visible()); }
-
   void writeSaveFile(const QByteArray& bytes) {
     QFile f(Catena::kSaveFile);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
