@@ -620,6 +620,9 @@ QWidget* TextBox::makeWidget(QWidget* parentWidget) {
   edit->setFocusPolicy(Qt::NoFocus);
   edit->setTextInteractionFlags(Qt::NoTextInteraction);
   edit->viewport()->setCursor(Qt::ArrowCursor);
+  // A box of a few fixed lines: no scroll bars take its room.
+  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return edit;
 }
 
