@@ -67,6 +67,18 @@ std::string checkVideoPoker(const VideoPoker& g) {
   return {};
 }
 
+std::string checkCatena(const Catena& g) {
+  const catena::Model& m = g.game;
+  if (!m.dealt) return {};
+  if (m.links < 0 || m.links > catena::kFullChain) return "catena: " + std::to_string(m.links) + " links";
+  const int recount = catena::countLinks(m.sinpos, m.despos);
+  if (m.links != recount)
+    return "catena: " + std::to_string(m.links) + " links counted, " + std::to_string(recount) + " in the chain";
+  if (g.Lll1.caption() != QString::number(m.links)) return "catena: the link count shows " + g.Lll1.caption().toStdString();
+  if (g.Lok.visible() != (m.links == catena::kFullChain)) return "catena: OK shown for " + std::to_string(m.links) + " links";
+  return {};
+}
+
 std::string checkMahjongg(const Mahjongg& g) {
   if (g.cmah < 0 || g.cmah > 2) return "mahjongg: " + std::to_string(g.cmah) + " tiles selected";
   if (g.labmah[0].caption().isEmpty()) return {};  // not dealt yet
@@ -260,7 +272,8 @@ std::string Driver::check() const {
     if (!w && c->visible() && p && p->widget()) return name(*c) + " is visible without a widget";
   }
 
-  for (const std::string& broken : {checkPoker(form_->poker), checkVideoPoker(form_->videoPoker), checkMahjongg(form_->mahjongg)})
+  for (const std::string& broken :
+       {checkPoker(form_->poker), checkVideoPoker(form_->videoPoker), checkCatena(form_->catena), checkMahjongg(form_->mahjongg)})
     if (!broken.empty()) return broken;
   return {};
 }
