@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTimer>
 #include <QWidget>
 
 #include "support/ui.h"
@@ -138,6 +139,26 @@ TEST_F(ControlsTest, ScrollBarChangeFiresOnEveryNewValueAndOnlyThen) {
   qbar->triggerAction(QAbstractSlider::SliderSingleStepSub);
   EXPECT_EQ(bar.value(), 39);
   EXPECT_EQ(changes, 4);
+}
+
+// A right click on a scroll bar opens no menu of its own: there is no popup to wait on.
+TEST_F(ControlsTest, ScrollBarRightClickOpensNoMenu) {
+  vb::ScrollBar bar(&shown, {0, 0, 375, 2295}, Qt::Vertical);
+  bar.setMaximum(5);
+  bar.show();
+  bool popup = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+      popup = true;
+      menu->close();
+    }
+  });
+  // through the window, as the desktop delivers it
+  const QPoint at = bar.widget()->mapTo(&window, bar.widget()->rect().center());
+  QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, at);
+  QApplication::processEvents();
+  EXPECT_FALSE(popup);
+  EXPECT_EQ(bar.value(), 0);
 }
 
 TEST_F(ControlsTest, CursorsAreCopiedFromTheirCarrier) {
