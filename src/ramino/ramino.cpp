@@ -202,9 +202,10 @@ void Ramino::showTable() {
     if (g.visualShown[std::size_t(k)]) place = k;
   if (place >= 0) visualram.setPicture(ramcar(g.visualCard[std::size_t(place)]));
   setShown(visualram, place >= 0);
+  // The bar repaints on every new range or value, so it is given only what changed.
   syncingScroll_ = true;
-  VScrollram1.setMaximum(g.scrollMax);
-  VScrollram1.setValue(g.scrollValue);
+  if (VScrollram1.maximum() != g.scrollMax) VScrollram1.setMaximum(g.scrollMax);
+  if (VScrollram1.value() != g.scrollValue) VScrollram1.setValue(g.scrollValue);
   syncingScroll_ = false;
 }
 
