@@ -2,6 +2,12 @@
 
 #include "shell/form1.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// In a sanitizer build, the desktop bus library's one-time allocation, kept until the
+// process ends, is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Form1 window;

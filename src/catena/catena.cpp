@@ -10,14 +10,11 @@ Catena::Catena(const Room& room)
   menucat.onClick = [this] { menucat_Click(); };
   Frame4.hide();
   Frame4BIS.hide();
-  menucat.setFont({"Arial", 9.75, true});
+  menucat.setFont(font::arialBold10);
 }
 
 void Catena::formLoad() {}
 
 void Catena::startCursors() { menucat.giveCursor(room_.hand); }
 
-void Catena::menucat_Click() {
-  Frame4.hide();
-  room_.menu.show();
-}
+void Catena::menucat_Click() { room_.backToMenu(Frame4); }

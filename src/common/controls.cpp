@@ -288,6 +288,33 @@ void Control::mouseMove(QMouseEvent* e) {
   if (onMouseMove) onMouseMove(buttonCode(e->buttons()), shiftCode(e->modifiers()), tw(e->position().x()), tw(e->position().y()));
 }
 
+// ---------------------------------------------------------------- helpers
+
+void style(Control& c, Colour back, Colour fore, const Font& font, Align align) {
+  c.setBackColor(back);
+  c.setForeColor(fore);
+  c.setFont(font);
+  c.setAlignment(align);
+}
+
+int addToCaption(Control& c, int n) {
+  const int score = c.caption().toInt() + n;
+  c.setCaption(QString::number(score));
+  return score;
+}
+
+void toggleMark(Control& frame, std::int16_t& latch, Colour plain, Colour marked) {
+  latch = 1;
+  if (latch == 1 && frame.backColor() == plain) {
+    frame.setBackColor(marked);
+    latch = 0;
+  }
+  if (frame.backColor() == marked && latch == 1) {
+    frame.setBackColor(plain);
+    latch = 0;
+  }
+}
+
 // ---------------------------------------------------------------- Container
 
 Container::~Container() {
@@ -487,16 +514,19 @@ Shape::Shape(Container* parent, Rect rect, Colour border, int borderWidth)
     : Control(parent, rect), borderColour_(border), borderWidth_(borderWidth) {}
 
 void Shape::setBorderColor(Colour c) {
+  if (borderColour_ == c) return;
   borderColour_ = c;
   repaint();
 }
 
 void Shape::setBorderWidth(int w) {
+  if (borderWidth_ == w) return;
   borderWidth_ = w;
   repaint();
 }
 
 void Shape::setOpaque(bool opaque) {
+  if (opaque_ == opaque) return;
   opaque_ = opaque;
   repaint();
 }
@@ -584,13 +614,10 @@ TextBox::TextBox(Container* parent, Rect rect, const QString& text) : Control(pa
 
 QWidget* TextBox::makeWidget(QWidget* parentWidget) {
   auto* edit = new QPlainTextEdit(parentWidget);
-  QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, edit] {
-    if (syncing_) return;
-    syncing_ = true;
-    setCaption(edit->toPlainText());
-    syncing_ = false;
-    if (onChange) onChange();
-  });
+  edit->setReadOnly(true);
+  edit->setFocusPolicy(Qt::NoFocus);
+  edit->setTextInteractionFlags(Qt::NoTextInteraction);
+  edit->viewport()->setCursor(Qt::ArrowCursor);
   return edit;
 }
 
@@ -599,14 +626,15 @@ void TextBox::repaint() { refresh(); }
 void TextBox::refresh() {
   Control::refresh();
   auto* edit = qobject_cast<QPlainTextEdit*>(widget());
-  if (!edit || syncing_) return;
-  syncing_ = true;
+  if (!edit) return;
   QPalette pal = edit->palette();
   pal.setColor(QPalette::Base, toQColor(backColor()));
   pal.setColor(QPalette::Text, toQColor(foreColor()));
   edit->setPalette(pal);
-  if (edit->toPlainText() != caption()) edit->setPlainText(caption());
-  syncing_ = false;
+  // The widget keeps its lines without their carriage returns.
+  QString shown = caption();
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  if (edit->toPlainText() != shown) edit->setPlainText(shown);
 }
 
 }  // namespace vb

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -278,22 +279,30 @@ class ScrollBar : public Control {
   bool syncing_ = false;
 };
 
-// A multi-line text box.
+// A multi-line text box that shows its text and is not edited by the player: lines end
+// in a carriage return and line feed, as the text is stored.
 class TextBox : public Control {
  public:
   TextBox(Container* parent, Rect rect, const QString& text = {});
   const QString& text() const { return caption(); }
   void setText(const QString& text) { setCaption(text); }
-  std::function<void()> onChange;
 
  protected:
   QWidget* makeWidget(QWidget* parentWidget) override;
   void refresh() override;
   void repaint() override;
-
- private:
-  bool syncing_ = false;
 };
+
+// Sets a control's back and text colours, font and alignment in one call.
+void style(Control& c, Colour back, Colour fore, const Font& font, Align align = Align::Left);
+
+// Adds n to a score kept as decimal text in a control's caption and returns the new score.
+int addToCaption(Control& c, int n);
+
+// The mark toggle of a card's button: the latch is set, and whichever test acts first
+// clears it, so one click marks a plain frame or unmarks a marked one, never both.
+// A frame of any other colour is left alone and the latch stays set.
+void toggleMark(Control& frame, std::int16_t& latch, Colour plain, Colour marked);
 
 // A numbered set of like controls sharing one handler.
 template <class T>

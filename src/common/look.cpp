@@ -39,12 +39,15 @@ QColor toQColor(Colour c) {
 
 QFont toQFont(const Font& font) {
   QFont f;
-  f.setFamily(QStringLiteral("Liberation Sans"));
   f.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
-  if (font.name.compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0)
+  if (font.name.compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0) {
+    // Debian has no Arial Black; Lato's black weight is as heavy and a little narrower.
+    f.setFamily(QStringLiteral("Lato"));
     f.setWeight(QFont::Black);
-  else
+  } else {
+    f.setFamily(QStringLiteral("Liberation Sans"));
     f.setWeight(font.bold ? QFont::Bold : QFont::Normal);
+  }
   f.setItalic(font.italic);
   return f;
 }

@@ -29,6 +29,19 @@ struct Font {
   bool operator==(const Font&) const = default;
 };
 
+// The fonts the screens use, each named once.
+namespace font {
+inline const Font sansBold8{QStringLiteral("MS Sans Serif"), 8.25, true};
+inline const Font sansBold10{QStringLiteral("MS Sans Serif"), 9.75, true};
+inline const Font sansBold18{QStringLiteral("MS Sans Serif"), 18, true};
+inline const Font arialBold8{QStringLiteral("Arial"), 8.25, true};
+inline const Font arialBold10{QStringLiteral("Arial"), 9.75, true};
+inline const Font heavy8{QStringLiteral("Arial Black"), 8.25, true};
+inline const Font heavy10{QStringLiteral("Arial Black"), 9.75, true};
+inline const Font heavy12{QStringLiteral("Arial Black"), 12, true};
+inline const Font heavy20{QStringLiteral("Arial Black"), 20.25, true};
+}  // namespace font
+
 // Maps the font to one Debian ships, sized in pixels at 96 dpi so the fixed layout
 // does not move with the desktop's dpi.
 QFont toQFont(const Font& font);

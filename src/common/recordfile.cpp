@@ -1,32 +1,73 @@
 #include "common/recordfile.h"
 
-namespace vb {
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-RecordFile::RecordFile(const QString& path) : file_(path) {
-  if (!file_.open(QIODevice::ReadWrite)) file_.open(QIODevice::ReadOnly);
+#include <cerrno>
+
+namespace vb {
+namespace {
+
+int openNoWait(const QByteArray& path, int flags) {
+  int fd;
+  do {
+    fd = ::open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
 }
 
-RecordFile::~RecordFile() { file_.close(); }
+}  // namespace
+
+RecordFile::RecordFile(const QString& path) {
+  const QByteArray name = path.toLocal8Bit();
+  if (name.isEmpty()) return;
+  // Read and write, creating the file when missing; a file we may only read opens for
+  // reading. O_NONBLOCK keeps a named pipe from holding the window until a writer comes.
+  fd_ = openNoWait(name, O_RDWR | O_CREAT);
+  writable_ = fd_ >= 0;
+  if (fd_ < 0 && (errno == EACCES || errno == EROFS)) fd_ = openNoWait(name, O_RDONLY);
+  if (fd_ < 0) return;
+  struct stat st;
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    writable_ = false;
+    return;
+  }
+  const int fl = ::fcntl(fd_, F_GETFL);
+  if (fl >= 0) ::fcntl(fd_, F_SETFL, fl & ~O_NONBLOCK);
+}
+
+RecordFile::~RecordFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 std::optional<std::int16_t> RecordFile::readInt(int record) {
-  if (!file_.isOpen() || record < 1) return std::nullopt;
-  const qint64 at = qint64(record - 1) * kRecordLength;
-  if (file_.size() < at + 2) return std::int16_t(0);
-  if (!file_.seek(at)) return std::nullopt;
-  char bytes[2];
-  if (file_.read(bytes, 2) != 2) return std::nullopt;
-  const auto lo = std::uint8_t(bytes[0]);
-  const auto hi = std::uint8_t(bytes[1]);
-  return std::int16_t(std::uint16_t(lo | hi << 8));
+  if (fd_ < 0 || record < 1) return std::nullopt;
+  const off_t at = off_t(record - 1) * kRecordLength;
+  unsigned char bytes[2];
+  ssize_t got;
+  do {
+    got = ::pread(fd_, bytes, 2, at);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) return std::nullopt;
+  if (got < 2) return std::int16_t(0);  // the file ends before the integer
+  return std::int16_t(std::uint16_t(bytes[0] | bytes[1] << 8));
 }
 
 bool RecordFile::writeInt(int record, std::int16_t value) {
-  if (!file_.isOpen() || !file_.isWritable() || record < 1) return false;
-  const qint64 at = qint64(record - 1) * kRecordLength;
-  if (!file_.seek(at)) return false;
+  if (fd_ < 0 || !writable_ || record < 1) return false;
+  const off_t at = off_t(record - 1) * kRecordLength;
   const auto u = std::uint16_t(value);
-  const char bytes[2] = {char(u & 0xFF), char(u >> 8)};
-  return file_.write(bytes, 2) == 2 && file_.flush();
+  const unsigned char bytes[2] = {static_cast<unsigned char>(u & 0xFF), static_cast<unsigned char>(u >> 8)};
+  ssize_t put;
+  do {
+    put = ::pwrite(fd_, bytes, 2, at);
+  } while (put < 0 && errno == EINTR);
+  // A save the player saw succeed must survive a power cut: the bytes reach the disk
+  // before the write counts as done.
+  return put == 2 && ::fsync(fd_) == 0;
 }
 
 }  // namespace vb

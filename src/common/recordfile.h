@@ -3,8 +3,12 @@
 // Opening creates a missing file, empty, and never truncates an existing one.
 // A 16-bit signed little-endian integer is read or written at the start of a record.
 // The file is closed when the object goes, so a handler keeps one only while it runs.
+// A write counts as done only once its bytes are on the disk.
+//
+// Only a regular file is used. Anything else of that name (a folder, a named pipe, a
+// device) counts as a file that cannot be opened, and opening never waits.
 
-#include <QFile>
+#include <QString>
 #include <cstdint>
 #include <optional>
 
@@ -21,7 +25,7 @@ class RecordFile {
 
   // False when the file could not be opened at all (unwritable folder, a folder of
   // that name, ...). A read-only file opens for reading only.
-  bool isOpen() const { return file_.isOpen(); }
+  bool isOpen() const { return fd_ >= 0; }
 
   // The integer at the start of the record; 0 where the file ends before its two bytes.
   // Nothing when the file is not open or the read failed.
@@ -32,7 +36,8 @@ class RecordFile {
   bool writeInt(int record, std::int16_t value);
 
  private:
-  QFile file_;
+  int fd_ = -1;
+  bool writable_ = false;
 };
 
 }  // namespace vb

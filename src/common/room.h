@@ -15,6 +15,19 @@ struct Room {
   const Label& grab;
   const Label& arrow;
   Random& random;
+
+  // The way back from a game's first screen: its screen is hidden, then the menu shown.
+  void backToMenu(Frame& screen) const {
+    screen.hide();
+    menu.show();
+  }
+  // The same with a game's own step between the two.
+  template <class Between>
+  void backToMenu(Frame& screen, Between between) const {
+    screen.hide();
+    between();
+    menu.show();
+  }
 };
 
 }  // namespace vb

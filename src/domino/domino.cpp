@@ -7,10 +7,8 @@ using namespace domino;
 
 namespace {
 
-const Font kSmallBold{"MS Sans Serif", 8.25, true};
-const Font kBold{"MS Sans Serif", 9.75, true};
+// The one size only Domino uses: the options title and FINE.
 const Font kLargeBold{"MS Sans Serif", 13.5, true};
-const Font kHeavy{"Arial Black", 12, true};
 
 constexpr Colour kOrange = 0x000080FF;
 
@@ -25,12 +23,10 @@ Rect flagRect(int v) { return {360, 270 + 240 * v, 300, 195}; }
 int handLeft(int k) { return 240 + 1680 * ((k - 1) % 7); }
 int handTop(int k) { return k <= 7 ? 5520 : 6960; }
 
-void look(Label& label, Colour text, Colour back, const Font& font, bool border) {
-  label.setForeColor(text);
-  label.setBackColor(back);
-  label.setFont(font);
-  label.setAlignment(Align::Center);
-  label.setBorderStyle(border ? 1 : 0);
+// A centred label inside a one-pixel border: the scoreboard's numbers and the legend.
+void boxed(Label& label, Colour back, Colour text) {
+  style(label, back, text, font::sansBold10, Align::Center);
+  label.setBorderStyle(1);
 }
 
 }  // namespace
@@ -76,21 +72,14 @@ Domino::Domino(const Room& room)
       room_(room) {
   // Options screen.
   FRAME5.hide();
-  look(DOMETIC, kWhite, kBlue, kHeavy, false);
-  look(domgi, kYellow, kRed, kLargeBold, false);
-  pundom.setFont(kSmallBold);
-  difdom.setFont(kSmallBold);
-  for (OptionButton* op : {&Opdom1, &Opdom2}) {
-    op->setForeColor(kBlack);
-    op->setBackColor(kOrange);
-    op->setFont(kBold);
-  }
-  for (OptionButton* op : {&Opdom3, &Opdom4}) {
-    op->setBackColor(kYellow);
-    op->setFont(kBold);
-  }
-  giocodom.setFont(kHeavy);
-  MENUDOM.setFont(kHeavy);
+  style(DOMETIC, kBlue, kWhite, font::heavy12, Align::Center);
+  style(domgi, kRed, kYellow, kLargeBold, Align::Center);
+  pundom.setFont(font::sansBold8);
+  difdom.setFont(font::sansBold8);
+  for (OptionButton* op : {&Opdom1, &Opdom2}) style(*op, kOrange, kBlack, font::sansBold10);
+  for (OptionButton* op : {&Opdom3, &Opdom4}) style(*op, kYellow, kButtonText, font::sansBold10);
+  giocodom.setFont(font::heavy12);
+  MENUDOM.setFont(font::heavy12);
   giocodom.onClick = [this] { giocodom_Click(); };
   MENUDOM.onClick = [this] { MENUDOM_Click(); };
 
@@ -101,8 +90,8 @@ Domino::Domino(const Room& room)
     domin.add(k, &Frame5BIS, Rect{x, y, 1380, 780}, kButtonFace, 0);
     CommandButton& sx = LEF.add(k, &Frame5BIS, Rect{x + 240, y + 840, 495, 315}, QStringLiteral("sx"), kPlayable);
     CommandButton& dx = RIGHT.add(k, &Frame5BIS, Rect{x + 720, y + 840, 495, 315}, QStringLiteral("dx"), kPlayable);
-    sx.setFont(kSmallBold);
-    dx.setFont(kSmallBold);
+    sx.setFont(font::sansBold8);
+    dx.setFont(font::sansBold8);
     sx.onClick = [this, k] { LEF_Click(k); };
     dx.onClick = [this, k] { RIGHT_Click(k); };
   }
@@ -110,7 +99,7 @@ Domino::Domino(const Room& room)
   HScrolldom.setLargeChange(1);
   HScrolldom.onChange = [this] { HScrolldom_Change(); };
 
-  NUOVAPARDOM.setFont(kSmallBold);
+  NUOVAPARDOM.setFont(font::sansBold8);
   FINEDOM.setFont(kLargeBold);
   passadomban.setPicture(QStringLiteral(":/domino/passa.png"));
   Commdomban.setPicture(QStringLiteral(":/domino/scelta.png"));
@@ -120,14 +109,14 @@ Domino::Domino(const Room& room)
   Commdomban.onClick = [this] { Commdomban_Click(); };
 
   tabdom.setPicture(QStringLiteral(":/domino/tabdom.png"));
-  look(domcont2, kWhite, kRed, kBold, true);
-  look(domcont1, kWhite, kRed, kBold, true);
-  look(scoredom2, kYellow, kBlue, kBold, true);
-  look(scoredom1, kYellow, kBlue, kBold, true);
+  boxed(domcont2, kRed, kWhite);
+  boxed(domcont1, kRed, kWhite);
+  boxed(scoredom2, kBlue, kYellow);
+  boxed(scoredom1, kBlue, kYellow);
 
   for (int v = 0; v < kValues; ++v) {
-    look(peddom.add(v, &bandom, Rect{720, 240 + 240 * v, 615, 255}), kBlack, kWhite, kBold, true);
-    look(peddom.add(kValues + v, &bandom, Rect{1320, 240 + 240 * v, 615, 255}), kBlack, kWhite, kBold, true);
+    boxed(peddom.add(v, &bandom, Rect{720, 240 + 240 * v, 615, 255}), kWhite, kBlack);
+    boxed(peddom.add(kValues + v, &bandom, Rect{1320, 240 + 240 * v, 615, 255}), kWhite, kBlack);
   }
 
   for (int n = 0; n < kPictures; ++n) dominob[std::size_t(n)] = QStringLiteral(":/domino/tile%1.png").arg(n, 2, 10, QChar('0'));
@@ -369,7 +358,4 @@ void Domino::giocodom_Click() {
   calcoloDOMINO();
 }
 
-void Domino::MENUDOM_Click() {
-  FRAME5.hide();
-  room_.menu.show();
-}
+void Domino::MENUDOM_Click() { room_.backToMenu(FRAME5); }

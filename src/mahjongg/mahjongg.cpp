@@ -13,8 +13,6 @@ constexpr Colour kLegend = 0x00C0C0C0;
 constexpr Colour kMarkBack = 0x000000FF;
 constexpr Colour kMarkText = 0x0000FFFF;
 
-const Font kButtonFont{"MS Sans Serif", 8.25, true};
-
 // Which kind the legend image j shows: IImAH(j) for j = 0 to 28.
 int legendKind(int j) { return j <= 4 ? j : 33 - j; }
 
@@ -36,10 +34,7 @@ Mahjongg::Mahjongg(const Room& room)
       room_(room) {
   Frame7.hide();
 
-  Label10.setForeColor(0x0080FFFF);
-  Label10.setBackColor(0x000040C0);
-  Label10.setFont({"Arial Black", 12, true});
-  Label10.setAlignment(Align::Center);
+  style(Label10, 0x000040C0, 0x0080FFFF, font::heavy12, Align::Center);
 
   // The lower layer first, so that the upper tiles lie above it.
   for (int k = 1; k <= kTiles; ++k) {
@@ -53,16 +48,13 @@ Mahjongg::Mahjongg(const Room& room)
   for (int k = 0; k < kKinds; ++k) {
     Label& counter = labmah.add(k, &FrameBANMAH, Rect{720, 240 + 240 * k, 615, 255});
     counter.setBorderStyle(1);
-    counter.setAlignment(Align::Center);
-    counter.setFont({"MS Sans Serif", 9.75, true});
-    counter.setForeColor(kBlack);
-    counter.setBackColor(kWhite);
+    style(counter, kWhite, kBlack, font::sansBold10, Align::Center);
   }
 
   ELPEDMAH.setPicture(QStringLiteral(":/mahjongg/elpedmah.png"));
   CERPEDMAH.setPicture(QStringLiteral(":/mahjongg/cerpedmah.png"));
-  ALTRAPARTITAMAH.setFont(kButtonFont);
-  Command17.setFont(kButtonFont);
+  ALTRAPARTITAMAH.setFont(font::sansBold8);
+  Command17.setFont(font::sansBold8);
 
   ELPEDMAH.onClick = [this] { ELPEDMAH_Click(); };
   CERPEDMAH.onMouseDown = [this](int b, int s, float x, float y) { CERPEDMAH_MouseDown(b, s, x, y); };
@@ -114,10 +106,7 @@ void Mahjongg::ALTRAPARTITAMAH_Click() {
   avvioMAH();
 }
 
-void Mahjongg::Command17_Click() {
-  Frame7.hide();
-  room_.menu.show();
-}
+void Mahjongg::Command17_Click() { room_.backToMenu(Frame7); }
 
 bool Mahjongg::present(int k) const { return Commah[k].visible(); }
 
@@ -170,9 +159,7 @@ void Mahjongg::ELPEDMAH_Click() {
   if (kind == tipmah[second]) {
     Commah[first].hide();
     Commah[second].hide();
-    const int left = labmah[kind].caption().toInt() - 2;
-    labmah[kind].setCaption(QString::number(left));
-    if (left == 0) labmah[kind].hide();
+    if (addToCaption(labmah[kind], -2) == 0) labmah[kind].hide();
     unmarkKind(kind);
   } else {
     unmarkKind(kind);

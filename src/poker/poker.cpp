@@ -8,9 +8,6 @@ using namespace poker;
 
 namespace {
 
-const Font kSmallBold{"MS Sans Serif", 8.25, true};
-const Font kFrameTitle{"Arial Black", 9.75, true};
-
 // The tie-break values and rank texts a hand's evaluation leaves for one side
 // (0 the player, 1 the computer), only those its class defines.
 void keep(const Evaluation& e, int side, std::array<std::int16_t, 6>& sparpok, std::array<std::int16_t, 2>& scalpok,
@@ -61,31 +58,28 @@ Poker::Poker(const Room& room)
       room_(room) {
   // Options screen.
   Frame2.hide();
-  LPOKER.setForeColor(kWhite);
-  LPOKER.setBackColor(kRed);
-  LPOKER.setFont({"Arial Black", 12, true});
-  LPOKER.setAlignment(Align::Center);
+  style(LPOKER, kRed, kWhite, font::heavy12, Align::Center);
 
   Framepun.setForeColor(kRed);
-  Framepun.setFont(kFrameTitle);
+  Framepun.setFont(font::heavy10);
   for (OptionButton* op : {&Op1, &Op2}) {
     op->setBackColor(kRed);
     op->setForeColor(kHighlightText);
-    op->setFont(kSmallBold);
+    op->setFont(font::sansBold8);
   }
   Framescpok.setForeColor(0x00C0FFFF);
-  Framescpok.setFont(kFrameTitle);
+  Framescpok.setFont(font::heavy10);
   for (OptionButton* op : {&Option3, &Option4}) {
     op->setBackColor(0x00C0FFFF);
     op->setForeColor(kWindowText);
-    op->setFont(kSmallBold);
+    op->setFont(font::sansBold8);
   }
   Framecomb.setForeColor(kWhite);
-  Framecomb.setFont(kFrameTitle);
+  Framecomb.setFont(font::heavy10);
   Pictcompok.setPicture(QStringLiteral(":/poker/combinazioni.png"));
 
-  menupok.setFont(kFrameTitle);
-  Command44.setFont(kFrameTitle);
+  menupok.setFont(font::heavy10);
+  Command44.setFont(font::heavy10);
   menupok.onClick = [this] { menupok_Click(); };
   Command44.onClick = [this] { Command44_Click(); };
 
@@ -99,31 +93,19 @@ Poker::Poker(const Room& room)
     Frame& f = Frame11.add(k, &Frame2BIS, Rect{1560 + 1800 * k, 5160, 1815, 2775}, k3DLight, QString(), 1);
     Pictt.add(k, &f, Rect{360, 360, 1080, 1415});
     CommandButton& segna = Command22.add(k, &f, Rect{240, 2160, 1335, 375}, QStringLiteral("Segna"), kYellow);
-    segna.setFont(kSmallBold);
+    segna.setFont(font::sansBold8);
     segna.onClick = [this, k] { Command22_Click(k); };
   }
   Command22[4].hide();
 
-  for (Label* name : {&comres, &humres}) {
-    name->setForeColor(kYellow);
-    name->setBackColor(kRed);
-    name->setFont({"MS Sans Serif", 18, true});
-    name->setAlignment(Align::Center);
-  }
+  for (Label* name : {&comres, &humres}) style(*name, kRed, kYellow, font::sansBold18, Align::Center);
   Picture5.setPicture(QStringLiteral(":/poker/score.png"));
   result.hide();
-  result.setForeColor(kRed);
-  result.setBackColor(kYellow);
-  result.setFont({"Arial", 8.25, true});
-  result.setAlignment(Align::Center);
-  for (Label* score : {&comp1, &hum1}) {
-    score->setBackColor(kWhite);
-    score->setFont(kSmallBold);
-    score->setAlignment(Align::Center);
-  }
+  style(result, kYellow, kRed, font::arialBold8, Align::Center);
+  for (Label* score : {&comp1, &hum1}) style(*score, kWhite, kButtonText, font::sansBold8, Align::Center);
 
-  for (CommandButton* b : {&Command11, &Command33, &Command55}) b->setFont(kSmallBold);
-  Command15.setFont({"MS Sans Serif", 9.75, true});
+  for (CommandButton* b : {&Command11, &Command33, &Command55}) b->setFont(font::sansBold8);
+  Command15.setFont(font::sansBold10);
   Command11.onClick = [this] { Command11_Click(); };
   Command33.onClick = [this] { Command33_Click(); };
   Command55.onClick = [this] { Command55_Click(); };
@@ -168,14 +150,9 @@ Hand Poker::handAt(int first) const {
   return hand;
 }
 
-void Poker::addScore(Label& score, int n) { score.setCaption(QString::number(score.caption().toInt() + n)); }
-
 // ---------------------------------------------------------------- buttons
 
-void Poker::menupok_Click() {
-  Frame2.hide();
-  room_.menu.show();
-}
+void Poker::menupok_Click() { room_.backToMenu(Frame2); }
 
 void Poker::Command44_Click() {
   Frame2.hide();
@@ -213,19 +190,7 @@ void Poker::Command55_Click() {
   avvioPOKER();
 }
 
-void Poker::Command22_Click(int Index) {
-  Frame& frame = Frame11[Index];
-  auto& latch = segnclic[std::size_t(Index)];
-  latch = 1;
-  if (latch == 1 && frame.backColor() == kPlainFrame) {
-    frame.setBackColor(kMarkedFrame);
-    latch = 0;
-  }
-  if (frame.backColor() == kMarkedFrame && latch == 1) {
-    frame.setBackColor(kPlainFrame);
-    latch = 0;
-  }
-}
+void Poker::Command22_Click(int Index) { toggleMark(Frame11[Index], segnclic[std::size_t(Index)], kPlainFrame, kMarkedFrame); }
 
 // ---------------------------------------------------------------- the deal
 
@@ -262,14 +227,15 @@ void Poker::Command33_Click() {
   for (int p = 10; p <= 15; ++p) setPictt(p, Picture11[std::size_t(mazpok[std::size_t(p)])]);
 
   // 2. The marked cards, left to right, take the replacements at positions 5, 6, ...
-  int j = 0;
+  std::array<bool, 5> marked{};
+  for (int k = 0; k <= 4; ++k) marked[std::size_t(k)] = Frame11[k].backColor() == kMarkedFrame;
+  const std::array<int, 5> from = replacementPositions(marked);
   for (int k = 0; k <= 4; ++k) {
-    if (Frame11[k].backColor() != kMarkedFrame) continue;
-    const auto from = std::size_t(5 + j);
-    setPictt(k, picttPicture(5 + j));
-    valpok[std::size_t(k)] = valpok[from];
-    sempok[std::size_t(k)] = sempok[from];
-    ++j;
+    const int p = from[std::size_t(k)];
+    if (p < 0) continue;
+    setPictt(k, picttPicture(p));
+    valpok[std::size_t(k)] = valpok[std::size_t(p)];
+    sempok[std::size_t(k)] = sempok[std::size_t(p)];
   }
 
   // 3. The player's hand: its name and the frames of the cards that make it.
@@ -325,11 +291,11 @@ void Poker::Command33_Click() {
   const Award award = scoreHand(player, computer, scoring, difficulty);
   if (award.playerScores) {
     hum1.setBackColor(kYellow);
-    addScore(hum1, award.player);
+    addToCaption(hum1, award.player);
   }
   if (award.computerScores) {
     comp1.setBackColor(kYellow);
-    addScore(comp1, award.computer);
+    addToCaption(comp1, award.computer);
   }
 
   // 9. The end of the match.

@@ -88,8 +88,6 @@ class Poker {
   void setPictt(int p, const vb::Picture& picture);
   void buildCardTables();
   poker::Hand handAt(int first) const;
-  // Adds n to a score kept in a label's caption.
-  static void addScore(vb::Label& score, int n);
 
   std::array<vb::Picture, 16> heldFaces_;  // Pictt(5..9) and Pictt(15)
   vb::Room room_;

@@ -10,14 +10,11 @@ Ramino::Ramino(const Room& room)
   MENURAM.onClick = [this] { MENURAM_Click(); };
   frame6.hide();
   Frame6bis.hide();
-  MENURAM.setFont({"Arial Black", 9.75, true});
+  MENURAM.setFont(font::heavy10);
 }
 
 void Ramino::formLoad() {}
 
 void Ramino::startCursors() { MENURAM.giveCursor(room_.hand); }
 
-void Ramino::MENURAM_Click() {
-  frame6.hide();
-  room_.menu.show();
-}
+void Ramino::MENURAM_Click() { room_.backToMenu(frame6); }

@@ -44,25 +44,16 @@ Form1::Form1(RandomSources* sources, QWidget* parent)
 
   Frameprincipale.onMouseMove = [this](int b, int s, float x, float y) { Frameprincipale_MouseMove(b, s, x, y); };
 
-  Label4.setForeColor(kWhite);
-  Label4.setBackColor(0x000080FF);
-  Label4.setFont({"Arial Black", 20.25, true});
-  Label4.setAlignment(Align::Center);
+  vb::style(Label4, 0x000080FF, kWhite, font::heavy20, Align::Center);
   Label4.setMouseIcon(Pointer::Grab);
 
-  Label13.setForeColor(kWhite);
-  Label13.setBackColor(0x00C00000);
-  Label13.setFont({"MS Sans Serif", 8.25, true});
-  Label13.setAlignment(Align::Center);
+  vb::style(Label13, 0x00C00000, kWhite, font::sansBold8, Align::Center);
   Label13.setMouseIcon(Pointer::Hand);
 
   Picture4.setPicture(QStringLiteral(":/menu/diamond.png"));
   Picture3.setPicture(QStringLiteral(":/menu/diamond.png"));
 
-  Label9.setForeColor(kWhite);
-  Label9.setBackColor(kRed);
-  Label9.setFont({"Arial Black", 12, true});
-  Label9.setAlignment(Align::Center);
+  vb::style(Label9, kRed, kWhite, font::heavy12, Align::Center);
   Label9.setMouseIcon(Pointer::Arrow);
 
   for (int k = 1; k <= 6; ++k) {
@@ -74,7 +65,7 @@ Form1::Form1(RandomSources* sources, QWidget* parent)
   const QString links[] = {QStringLiteral("EMAIL"), QStringLiteral("GRAZIE! VISITA VERTALBA.EXAMPLE.ORG")};
   for (int k = 1; k <= 2; ++k) {
     CommandButton& b = CLINK.add(k, &Frameprincipale, Rect{4080, 6600 + 480 * (k - 1), 3735, 495}, links[k - 1], kLinkButton);
-    b.setFont({"MS Sans Serif", 9.75, true});
+    b.setFont(font::sansBold10);
     b.onMouseDown = [this, k](int bt, int s, float x, float y) { CLINK_MouseDown(k, bt, s, x, y); };
     b.onMouseMove = [this, k](int bt, int s, float x, float y) { CLINK_MouseMove(k, bt, s, x, y); };
   }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "common/cards.h"
 #include "common/random.h"
 #include "common/recordfile.h"
 #include "videopoker/videopokerrules.h"
@@ -21,19 +22,7 @@ const Picture VideoPoker::CONTPOK2 = QStringLiteral(":/videopoker/contpok2.png")
 const Picture VideoPoker::SALVPOK1 = QStringLiteral(":/videopoker/salvpok1.png");
 const Picture VideoPoker::SALVPOK2 = QStringLiteral(":/videopoker/salvpok2.png");
 
-namespace {
-
-const Font kButtonFont{"MS Sans Serif", 8.25, true};
-const Font kLabelFont{"Arial Black", 12, true};
-
-void styleLabel(Label& label, Colour back, Colour text, Align align = Align::Left, const Font& font = kLabelFont) {
-  label.setBackColor(back);
-  label.setForeColor(text);
-  label.setAlignment(align);
-  label.setFont(font);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 VideoPoker::VideoPoker(const Room& room)
     : Frame3(&room.window, {0, 0, 12015, 8775}, kInfoBackground),
@@ -62,27 +51,27 @@ VideoPoker::VideoPoker(const Room& room)
   Frame3BIS.hide();
   Framecen.hide();
 
-  styleLabel(LVIDPOK, kBlue, kYellow, Align::Center);
+  style(LVIDPOK, kBlue, kYellow, font::heavy12, Align::Center);
   for (CommandButton* b : {&Command8, &Command9, &MENUVP, &Command4, &Command7, &Command1, &Command3, &Command5})
-    b->setFont(kButtonFont);
+    b->setFont(font::sansBold8);
   striscie.setPicture(QStringLiteral(":/videopoker/striscie.png"));
   Command4.setPicture(CONTPOK1);
   Command7.setPicture(SALVPOK1);
-  styleLabel(Label7, kBlue, kYellow);
-  styleLabel(Label5, kBlue, kYellow, Align::Center);
-  styleLabel(Label8, 0x0080FFFF, kRed);
-  styleLabel(Label6, 0x0080FFFF, kRed, Align::Center);
+  style(Label7, kBlue, kYellow, font::heavy12);
+  style(Label5, kBlue, kYellow, font::heavy12, Align::Center);
+  style(Label8, 0x0080FFFF, kRed, font::heavy12);
+  style(Label6, 0x0080FFFF, kRed, font::heavy12, Align::Center);
 
-  styleLabel(Label3, kRed, kYellow);
-  styleLabel(Label2, kRed, kYellow, Align::Center);
-  styleLabel(Labcomvp, 0x000040C0, kYellow, Align::Left, kButtonFont);
+  style(Label3, kRed, kYellow, font::heavy12);
+  style(Label2, kRed, kYellow, font::heavy12, Align::Center);
+  style(Labcomvp, 0x000040C0, kYellow, font::sansBold8);
   Pictcomvidpok.setPicture(QStringLiteral(":/videopoker/payout.png"));
 
   for (int k = 0; k < 5; ++k) {
     Frame& frame = Frame1.add(k, &Frame3BIS, Rect{1560 + 1800 * k, 840, 1815, 3375}, kKept, QString(), 1);
     Pict.add(k, &frame, Rect{360, 840, 1080, 1415});
     CommandButton& segna = Command2.add(k, &frame, Rect{240, 2760, 1335, 375}, QStringLiteral("Segna"), 0x00C0E0FF);
-    segna.setFont(kButtonFont);
+    segna.setFont(font::sansBold8);
     segna.onClick = [this, k] { Command2_Click(k); };
   }
 
@@ -201,28 +190,19 @@ void VideoPoker::Command1_Click() {
   avvioVIDEO();
 }
 
-void VideoPoker::Command2_Click(int Index) {
-  const auto at = std::size_t(Index);
-  segnclic[at] = 1;
-  if (Frame1[Index].backColor() == kKept && segnclic[at] == 1) {
-    Frame1[Index].setBackColor(kMarked);
-    segnclic[at] = 0;
-  }
-  if (Frame1[Index].backColor() == kMarked && segnclic[at] == 1) {
-    Frame1[Index].setBackColor(kKept);
-    segnclic[at] = 0;
-  }
-}
+void VideoPoker::Command2_Click(int Index) { toggleMark(Frame1[Index], segnclic[std::size_t(Index)], kKept, kMarked); }
 
 void VideoPoker::Command3_Click() {
   // The marked positions, left to right, take the replacement cards in their order.
-  int j = 0;
+  std::array<bool, 5> marked{};
+  for (int k = 0; k < 5; ++k) marked[std::size_t(k)] = Frame1[k].backColor() == kMarked;
+  const std::array<int, 5> from = replacementPositions(marked);
   for (int k = 0; k < 5; ++k) {
-    if (Frame1[k].backColor() != kMarked) continue;
-    Pict[k].setPicture(PictCambio[std::size_t(j)]);
-    valmanovp[std::size_t(k)] = valmanovp[std::size_t(5 + j)];
-    semanovp[std::size_t(k)] = semanovp[std::size_t(5 + j)];
-    ++j;
+    const int p = from[std::size_t(k)];
+    if (p < 0) continue;
+    Pict[k].setPicture(PictCambio[std::size_t(p - 5)]);
+    valmanovp[std::size_t(k)] = valmanovp[std::size_t(p)];
+    semanovp[std::size_t(k)] = semanovp[std::size_t(p)];
   }
 
   videopoker::Hand values{}, colours{};
@@ -320,7 +300,6 @@ void VideoPoker::Command9_Click() {
 }
 
 void VideoPoker::MENUVP_Click() {
-  Frame3.hide();
-  room_.menu.show();
+  room_.backToMenu(Frame3);
   Framecen.hide();
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSlider>
+#include <QApplication>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
 #include <QWidget>
 
 #include "support/ui.h"
@@ -154,6 +157,130 @@ TEST_F(ControlsTest, ControlsTakeNoKeyboardFocus) {
   option.show();
   EXPECT_EQ(button.widget()->focusPolicy(), Qt::NoFocus);
   EXPECT_EQ(option.widget()->focusPolicy(), Qt::NoFocus);
+}
+
+// The colour painted at a point of the window.
+QColor pixelAt(QWidget& window, QPoint at) { return window.grab().toImage().pixelColor(at); }
+
+// Counts the paints a widget gets.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(ControlsTest, AShapeDrawsItsBorderInItsWidthAndColourAndIsTransparentOrFilledInside) {
+  // 20..59 x 20..59 pixels, a border 5 pixels wide
+  vb::Shape frame(&shown, {300, 300, 600, 600}, vb::kRed, 5);
+  frame.show();
+  for (int d = 0; d < 5; ++d) {
+    SCOPED_TRACE(d);
+    EXPECT_EQ(pixelAt(window, {20 + d, 40}), QColor(Qt::red));
+    EXPECT_EQ(pixelAt(window, {59 - d, 40}), QColor(Qt::red));
+    EXPECT_EQ(pixelAt(window, {40, 20 + d}), QColor(Qt::red));
+    EXPECT_EQ(pixelAt(window, {40, 59 - d}), QColor(Qt::red));
+  }
+  EXPECT_EQ(pixelAt(window, {25, 40}), QColor(Qt::white));  // the screen shows through
+  EXPECT_EQ(pixelAt(window, {19, 40}), QColor(Qt::white));
+
+  frame.setBackColor(vb::kActiveBorder);
+  frame.setOpaque(true);
+  EXPECT_EQ(pixelAt(window, {40, 40}), vb::toQColor(vb::kActiveBorder));
+  EXPECT_EQ(pixelAt(window, {24, 40}), QColor(Qt::red));
+}
+
+TEST_F(ControlsTest, AShapeLiesBeneathThePicturesAndButtonsOfItsContainerAndTakesNoClick) {
+  vb::PictureBox picture(&shown, {300, 300, 300, 300}, vb::kGreen, 0);
+  vb::CommandButton button(&shown, {900, 300, 300, 300}, QString(), vb::kBlue);
+  vb::Shape panel(&shown, {150, 150, 1500, 600}, vb::kBlack, 5);  // made last, over both
+  panel.setOpaque(true);
+  panel.setBackColor(vb::kYellow);
+  for (vb::Control* c : std::initializer_list<vb::Control*>{&picture, &button, &panel}) c->show();
+  EXPECT_EQ(pixelAt(window, {25, 25}), QColor(Qt::green));
+  EXPECT_EQ(pixelAt(window, {65, 25}), QColor(Qt::blue));
+  EXPECT_EQ(pixelAt(window, {50, 35}), QColor(Qt::yellow));
+
+  // a press on the shape reaches the screen beneath it
+  int screenDowns = 0;
+  shown.onMouseDown = [&](int, int, float, float) { ++screenDowns; };
+  EXPECT_EQ(ui::widgetAt(window, {12, 12}), shown.widget());
+  ui::clickAt(window, {12, 12});
+  ui::clickAt(window, {50, 35});
+  EXPECT_EQ(screenDowns, 2);
+}
+
+TEST_F(ControlsTest, AShapeRepaintsAsSoonAsItsColoursChange) {
+  vb::Shape frame(&shown, {300, 300, 600, 600}, vb::kRed, 5);
+  frame.show();
+  QTest::qWait(20);  // the first paint
+  PaintCounter counter;
+  frame.widget()->installEventFilter(&counter);
+
+  frame.setBorderColor(vb::kRed);  // the same colour: nothing to paint
+  QApplication::processEvents();
+  EXPECT_EQ(counter.paints, 0);
+
+  frame.setBorderColor(0x000080FF);
+  QApplication::processEvents();
+  EXPECT_EQ(counter.paints, 1);
+  EXPECT_EQ(pixelAt(window, {22, 40}), QColor(0xFF, 0x80, 0x00));
+
+  frame.setOpaque(true);
+  QApplication::processEvents();
+  const int before = counter.paints;
+  frame.setBackColor(vb::kCyan);
+  QApplication::processEvents();
+  EXPECT_EQ(counter.paints, before + 1);
+  EXPECT_EQ(pixelAt(window, {40, 40}), QColor(Qt::cyan));
+}
+
+TEST_F(ControlsTest, ATextBoxShowsItsLinesAndKeepsItsTextFromTheMouse) {
+  const QString text = QStringLiteral("prima riga \r\nseconda riga \r\nterza riga \r\nquarta.");
+  vb::TextBox box(&shown, {1080, 6480, 4215, 1095}, text);
+  box.show();
+  auto* edit = qobject_cast<QPlainTextEdit*>(box.widget());
+  ASSERT_NE(edit, nullptr);
+  const QStringList lines = {"prima riga ", "seconda riga ", "terza riga ", "quarta."};
+  auto shownLines = [edit] {
+    QStringList out;
+    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) out << b.text();
+    return out;
+  };
+  EXPECT_EQ(shownLines(), lines);
+  EXPECT_EQ(box.text(), text);  // kept with its carriage returns
+
+  QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseDClick(edit->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::keyClicks(edit->viewport(), "xyz");
+  QTest::keyClick(edit->viewport(), Qt::Key_Delete);
+  EXPECT_EQ(shownLines(), lines);
+  EXPECT_EQ(box.text(), text);
+  EXPECT_TRUE(edit->isReadOnly());
+  EXPECT_FALSE(edit->hasFocus());
+}
+
+TEST(ControlHelpers, TheMarkToggleActsOncePerClick) {
+  constexpr vb::Colour plain = vb::k3DLight, marked = vb::kButtonShadow;
+  struct Case {
+    vb::Colour before, after;
+    std::int16_t latch;
+  };
+  for (Case c : {Case{plain, marked, 0}, Case{marked, plain, 0}, Case{vb::kGreen, vb::kGreen, 1}}) {
+    vb::Frame frame(nullptr, {}, c.before);
+    std::int16_t latch = 0;
+    vb::toggleMark(frame, latch, plain, marked);
+    EXPECT_EQ(frame.backColor(), c.after) << c.before;
+    EXPECT_EQ(latch, c.latch) << c.before;
+  }
+}
+
+TEST(ControlHelpers, AScoreInACaptionAddsUp) {
+  vb::Label score(nullptr, {});
+  EXPECT_EQ(vb::addToCaption(score, 3), 3);  // no text counts as 0
+  EXPECT_EQ(vb::addToCaption(score, -5), -2);
+  EXPECT_EQ(score.caption(), "-2");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "common/recordfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -84,18 +85,6 @@ TEST_F(RecordFileTest, FailuresAreReportedNotFatal) {
     EXPECT_EQ(file.readInt(1), std::nullopt);
     EXPECT_FALSE(file.writeInt(1, 6));
   }
-  // a folder nobody may write to (root may write anywhere, so only check nothing breaks)
-  const QString locked = dir.filePath(QStringLiteral("locked"));
-  ASSERT_TRUE(QDir().mkdir(locked));
-  QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-  {
-    vb::RecordFile file(locked + QStringLiteral("/score.dat"));
-    if (!file.isOpen()) {
-      EXPECT_EQ(file.readInt(1), std::nullopt);
-      EXPECT_FALSE(file.writeInt(1, 6));
-    }
-  }
-  QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   // a missing folder
   vb::RecordFile file(dir.filePath(QStringLiteral("missing/score.dat")));
   EXPECT_FALSE(file.isOpen());
@@ -103,12 +92,44 @@ TEST_F(RecordFileTest, FailuresAreReportedNotFatal) {
   EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("missing"))).exists());
 }
 
+TEST_F(RecordFileTest, AFolderNobodyMayWriteToGetsNoFile) {
+  const QString locked = dir.filePath(QStringLiteral("locked"));
+  ASSERT_TRUE(QDir().mkdir(locked));
+  QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+  const bool rootMayWrite = QFileInfo(locked).isWritable();
+  if (!rootMayWrite) {
+    vb::RecordFile file(locked + QStringLiteral("/score.dat"));
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(file.readInt(1), std::nullopt);
+    EXPECT_FALSE(file.writeInt(1, 6));
+  }
+  QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (rootMayWrite) GTEST_SKIP() << "this user may write in a read-only folder";
+  EXPECT_FALSE(QFileInfo::exists(locked + QStringLiteral("/score.dat")));
+}
+
+TEST_F(RecordFileTest, ANamedPipeIsNoFileAndNeverHoldsTheCaller) {
+  // Opened for reading alone, a pipe would wait for a writer; as root it would open for
+  // both. Either way it is not a file of records and the open returns at once.
+  for (mode_t mode : {mode_t(0444), mode_t(0666)}) {
+    SCOPED_TRACE(mode);
+    const QString pipe = path(QStringLiteral("pipe%1.dat").arg(mode));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), mode), 0);
+    vb::RecordFile file(pipe);
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(file.readInt(1), std::nullopt);
+    EXPECT_FALSE(file.writeInt(1, 6));
+  }
+}
+
 TEST_F(RecordFileTest, AReadOnlyFileStillReads) {
   write(QByteArray("\x14\x00", 2));
   QFile::setPermissions(path(), QFile::ReadOwner);
   vb::RecordFile file(path());
   EXPECT_EQ(file.readInt(1), std::optional<std::int16_t>(20));
-  if (!QFileInfo(path()).isWritable()) EXPECT_FALSE(file.writeInt(1, 6));
+  if (QFileInfo(path()).isWritable()) GTEST_SKIP() << "this user may write a read-only file";
+  EXPECT_FALSE(file.writeInt(1, 6));
+  EXPECT_EQ(bytes(), QByteArray("\x14\x00", 2));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "common/random.h"
+#include "mahjongg/mahjongg.h"
 #include "mahjongg/mahjonggrules.h"
+#include "support/gameroom.h"
 #include "support/ui.h"
 
 namespace {
@@ -44,31 +46,36 @@ std::vector<int> dealFor(const Layout& kinds) {
   return perm;
 }
 
-class MahjonggTest : public ui::RoomTest {
+class MahjonggTest : public ui::GameRoom<Mahjongg> {
  protected:
-  Mahjongg& m() { return form->mahjongg; }
+  Mahjongg& m() { return *game; }
   vb::CommandButton& tile(int k) { return m().Commah[k]; }
+
+  // The main menu's button deals, then shows the game.
+  void enterAsTheMenuDoes() {
+    m().avvioMAH();
+    open(m().Frame7);
+  }
 
   // Enters the game from the main menu; the deal puts these kinds on the board.
   void enter(const Layout& kinds = clearableLayout()) {
-    form->randoms.mahjongg.script(vb::drawsFor(dealFor(kinds), kTiles));
-    ui::press(form->commpr[6]);
-    ui::release(form->commpr[6]);
-    ASSERT_EQ(form->randoms.mahjongg.scriptLeft(), 0);
+    random.script(vb::drawsFor(dealFor(kinds), kTiles));
+    enterAsTheMenuDoes();
+    ASSERT_EQ(random.scriptLeft(), 0);
     ASSERT_TRUE(m().Frame7.visible());
   }
 
   // The middle of the place of tile k, in the window.
   QPoint placeOf(int k) {
     QWidget* w = tile(k).widget();
-    return w->mapTo(form.get(), w->rect().center());
+    return w->mapTo(window.get(), w->rect().center());
   }
 
   // A player's click at the place of tile k, which must be the tile on top there.
   void clickTile(int k) {
     const QPoint at = placeOf(k);
-    ASSERT_EQ(ui::widgetAt(*form, at), tile(k).widget()) << "tile " << k << " is not on top";
-    ui::clickAt(*form, at);
+    ASSERT_EQ(ui::widgetAt(*window, at), tile(k).widget()) << "tile " << k << " is not on top";
+    ui::clickAt(*window, at);
   }
 
   void removePair(int a, int b) {
@@ -122,8 +129,7 @@ class MahjonggTest : public ui::RoomTest {
 };
 
 TEST_F(MahjonggTest, EveryDealPutsEachKindOnFourTilesShowingItsFace) {
-  ui::press(form->commpr[6]);
-  ui::release(form->commpr[6]);
+  enterAsTheMenuDoes();
   for (int deal = 0; deal < 3; ++deal) {
     SCOPED_TRACE(deal);
     if (deal > 0) ui::click(m().ALTRAPARTITAMAH);
@@ -142,8 +148,8 @@ TEST_F(MahjonggTest, EveryDealPutsEachKindOnFourTilesShowingItsFace) {
 TEST_F(MahjonggTest, TheDealPlacesThePoolPicturesInTheShuffledOrder) {
   std::vector<int> perm(kTiles);
   for (int i = 0; i < kTiles; ++i) perm[i] = (i * 7 + 3) % kTiles;
-  form->randoms.mahjongg.script(vb::drawsFor(perm, kTiles));
-  ui::press(form->commpr[6]);
+  random.script(vb::drawsFor(perm, kTiles));
+  enterAsTheMenuDoes();
   const mahjongg::PoolKinds figmah = mahjongg::poolKinds();
   for (int i = 0; i < kTiles; ++i) {
     EXPECT_EQ(m().mismah[i], perm[i]);
@@ -227,7 +233,7 @@ TEST_F(MahjonggTest, ExitAndANewEntryDealAfresh) {
   clickTile(81);
   ui::click(m().Command17);
   EXPECT_FALSE(m().Frame7.visible());
-  EXPECT_TRUE(form->Frameprincipale.visible());
+  EXPECT_TRUE(menu->visible());
   EXPECT_FALSE(tile(1).visible());  // the board stays as it was while away
 
   enter(second);
@@ -240,24 +246,24 @@ TEST_F(MahjonggTest, AClickAtAnUpperTileNeverReachesTheLowerTileBeneath) {
   for (int k = 81; k <= kTiles; ++k) {
     const int row = (k - 81) / 4, beneath = 1 + 8 * row + (k - 81) % 4 + 2;
     EXPECT_EQ(placeOf(k), placeOf(beneath));
-    EXPECT_EQ(ui::widgetAt(*form, placeOf(beneath)), tile(k).widget()) << k;
+    EXPECT_EQ(ui::widgetAt(*window, placeOf(beneath)), tile(k).widget()) << k;
   }
   // Upper tile 81 lies over lower tile 3: a click there takes the upper tile.
-  ui::clickAt(*form, placeOf(3));
+  ui::clickAt(*window, placeOf(3));
   EXPECT_EQ(tile(81).backColor(), kRed);
   EXPECT_EQ(tile(3).backColor(), kLower);
-  ui::clickAt(*form, placeOf(3));
+  ui::clickAt(*window, placeOf(3));
   EXPECT_EQ(tile(81).backColor(), kUpper);
 
   // Once the upper pair is gone the lower tile is reached, and it follows its row rule.
   removePair(81, 84);
-  ASSERT_EQ(ui::widgetAt(*form, placeOf(3)), tile(3).widget());
-  ui::clickAt(*form, placeOf(3));
+  ASSERT_EQ(ui::widgetAt(*window, placeOf(3)), tile(3).widget());
+  ui::clickAt(*window, placeOf(3));
   EXPECT_EQ(tile(3).backColor(), kLower);
   EXPECT_EQ(m().cmah, 0);
   removePair(1, 8);
   removePair(2, 7);
-  ui::clickAt(*form, placeOf(3));
+  ui::clickAt(*window, placeOf(3));
   EXPECT_EQ(tile(3).backColor(), kRed);
   EXPECT_EQ(m().cmah, 1);
 }
@@ -444,7 +450,7 @@ TEST_F(MahjonggTest, ABoardIsPlayedToEmptyInTheWindow) {
   for (int kind = 0; kind < kKinds; ++kind) EXPECT_NE(ui::shown(m().labmah[kind]), nullptr) << kind;
   EXPECT_NE(ui::shown(tile(3)), nullptr);
   // the tiles come back in their layers: the upper ones still over the lower ones
-  for (int k = 81; k <= kTiles; ++k) EXPECT_EQ(ui::widgetAt(*form, placeOf(k)), tile(k).widget()) << k;
+  for (int k = 81; k <= kTiles; ++k) EXPECT_EQ(ui::widgetAt(*window, placeOf(k)), tile(k).widget()) << k;
 }
 
 TEST(MahjonggPictures, FacesHaveTheirSizesAndAreAllDifferent) {

@@ -1,6 +1,8 @@
 // Whole hands through the real table: the buttons a player presses, with scripted deals.
 
 #include "common/random.h"
+#include "poker/poker.h"
+#include "support/gameroom.h"
 #include "support/poker_notation.h"
 #include "support/ui.h"
 
@@ -12,21 +14,20 @@ constexpr vb::Colour P = kPlainFrame, M = kMarkedFrame, G = kMainRank, L = kSeco
 
 enum class TableState { Dealt, ShownDown, Over };
 
-class PokerTable : public ui::RoomTest {
+class PokerTable : public ui::GameRoom<Poker> {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
-    ui::press(form->commpr[1]);
-    ui::release(form->commpr[1]);
+    GameRoom::SetUp();
+    open(pk().Frame2);
     ASSERT_TRUE(pk().Frame2.visible());
   }
 
-  Poker& pk() { return form->poker; }
+  Poker& pk() { return *game; }
 
   // Presses a button that deals, with the deck starting with these cards: positions
   // 0..4 the player's hand, 5..9 the replacements, 10..14 the computer's, 15 its spare.
   void dealWith(vb::CommandButton& button, const char* deck) {
-    form->randoms.poker.script(vb::drawsFor(notation::numbers(QString::fromLatin1(deck)), 52));
+    random.script(vb::drawsFor(notation::numbers(QString::fromLatin1(deck)), 52));
     ui::click(button);
   }
   void chooseOptions(Scoring scoring, Difficulty difficulty) {
@@ -84,7 +85,7 @@ TEST_F(PokerTable, StartValuesAndCursors) {
   }
   EXPECT_FALSE(pk().Command22[0].customPointer());  // the deal gives it
   ui::click(pk().menupok);
-  EXPECT_TRUE(form->Frameprincipale.visible());
+  EXPECT_TRUE(menu->visible());
   EXPECT_EQ(visibleScreens(), 1);
 }
 

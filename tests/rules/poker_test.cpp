@@ -24,6 +24,12 @@ struct HandRow {
 const HandRow kHands[] = {
     {"5a 5b Kc 9d 2a", kPair, "coppia   5", 1, 4, -1, -1, -1, {G, G, P, P, P}},
     {"Aa 7b Ac 9d 2a", kPair, "coppia   A", 1, 13, -1, -1, -1, {G, P, G, P, P}},
+    {"10a 10b 3c 5d 7a", kPair, "coppia   10", 1, 9, -1, -1, -1, {G, G, P, P, P}},
+    {"2a 5b Jc 9d Ja", kPair, "coppia   J", 1, 10, -1, -1, -1, {P, P, G, P, G}},
+    {"Aa 2b 4c 6d 6a", kPair, "coppia   6", 1, 5, -1, -1, -1, {P, P, P, G, G}},
+    {"8a 9b 8c 2d 4a", kPair, "coppia   8", 1, 7, -1, -1, -1, {G, P, G, P, P}},
+    {"4a Kb 4c Qd 2a", kPair, "coppia   4", 1, 3, -1, -1, -1, {G, P, G, P, P}},
+    {"9a 9b 2c 2d 2a", kFullHouse, "full   2/9", 7, 1, 8, -1, -1, {L, L, G, G, G}},
     {"Aa Ab Kc Kd 3a", kTwoPair, "doppia coppia   A/K", 2, 13, 12, 2, -1, {G, G, L, L, P}},
     {"5a Kb 5c Kd 9a", kTwoPair, "doppia coppia   K/5", 2, 12, 4, 8, -1, {L, G, L, G, P}},
     {"5a 5b Kc Kb 2a", kTwoPair, "doppia coppia   K/5", 2, 12, 4, 1, -1, {L, L, G, G, P}},
@@ -60,13 +66,6 @@ TEST(PokerRules, EveryClassIsNamedScoredAndHighlighted) {
     if (row.top >= 0) EXPECT_EQ(e.top, row.top);
     EXPECT_EQ(highlights(hand, e), row.frames);
   }
-}
-
-TEST(PokerRules, RankTextsAndPoints) {
-  const char* texts[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-  for (int r = 0; r < 13; ++r) EXPECT_EQ(rankText(r), QString::fromLatin1(texts[r]));
-  const int points[] = {0, 1, 2, 4, 5, 7, 8, 10, 12};
-  for (int c = 0; c <= 8; ++c) EXPECT_EQ(pointsOf(c), points[c]);
 }
 
 // ---------------------------------------------------------------- the computer's draw

@@ -1,3 +1,4 @@
+#include "common/random.h"
 #include "support/ui.h"
 
 using ui::RoomTest;
@@ -53,4 +54,30 @@ TEST_F(RoomTest, EveryGameButtonOpensItsGameWithAnyMouseButtonAndComesBack) {
       for (int k = 1; k <= 6; ++k) EXPECT_EQ(form->commpr[k].backColor(), 0x00FFFF00u);
     }
   }
+}
+
+TEST_F(RoomTest, EveryMahjonggEntryDealsAfreshOtherGamesStayAsLeft) {
+  std::vector<int> first(120), second(120);
+  for (int i = 0; i < 120; ++i) {
+    first[std::size_t(i)] = (i * 7 + 3) % 120;
+    second[std::size_t(i)] = 119 - i;
+  }
+  for (const std::vector<int>* deal : {&first, &second}) {
+    randoms.mahjongg.script(vb::drawsFor(*deal, 120));
+    ui::press(form->commpr[6]);
+    ui::release(form->commpr[6]);
+    EXPECT_EQ(randoms.mahjongg.scriptLeft(), 0);
+    for (int i = 0; i < 120; ++i) ASSERT_EQ(form->mahjongg.mismah[std::size_t(i)], (*deal)[std::size_t(i)]) << i;
+    ui::click(form->mahjongg.Command17);
+  }
+
+  // poker's options stay as the player chose them
+  ui::press(form->commpr[1]);
+  ui::release(form->commpr[1]);
+  ui::click(form->poker.Op1);
+  ui::click(form->poker.Option3);
+  ui::click(form->poker.menupok);
+  ui::press(form->commpr[1]);
+  EXPECT_TRUE(form->poker.Op1.value());
+  EXPECT_TRUE(form->poker.Option3.value());
 }

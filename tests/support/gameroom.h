@@ -57,6 +57,13 @@ class GameRoom : public ::testing::Test {
     menu->hide();
   }
 
+  // How many screens (the menu and the game's own) are visible.
+  int visibleScreens() const {
+    int n = 0;
+    for (const vb::Control* c : root->children()) n += dynamic_cast<const vb::Frame*>(c) && c->visible() ? 1 : 0;
+    return n;
+  }
+
   vb::Random random;
   std::unique_ptr<QWidget> window;
   std::unique_ptr<vb::Form> root;

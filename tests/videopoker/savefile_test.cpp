@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QFileInfo>
 #include <algorithm>
 
@@ -140,9 +142,10 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveFileWithoutAGame,
                                          NoGame{"most_negative", true, QByteArray::fromHex("0080")}),
                          [](const testing::TestParamInfo<NoGame>& info) { return std::string(info.param.name); });
 
-// Where the file cannot be opened at all: a folder of that name, a current directory
-// that no longer exists, or one that may not be written (not for root, who may write anywhere).
-enum class Unusable { FolderOfThatName, DirectoryGone, ReadOnlyDirectory };
+// Where the file cannot be used: a folder of that name, a current directory that no
+// longer exists, one that may not be written (not for root, who may write anywhere), or
+// a named pipe the player may read but not write, which must not hold the window.
+enum class Unusable { FolderOfThatName, DirectoryGone, ReadOnlyDirectory, NamedPipe };
 
 class SaveFileUnusable : public SaveFile, public testing::WithParamInterface<Unusable> {
  protected:
@@ -158,6 +161,8 @@ class SaveFileUnusable : public SaveFile, public testing::WithParamInterface<Unu
       ASSERT_TRUE(QDir().mkdir(QStringLiteral("gone")));
       ASSERT_TRUE(QDir::setCurrent(QStringLiteral("gone")));
       ASSERT_TRUE(QDir(scratch.filePath(QStringLiteral("gone"))).removeRecursively());
+    } else if (GetParam() == Unusable::NamedPipe) {
+      ASSERT_EQ(::mkfifo("videopoker.dat", 0444), 0);
     } else {
       ASSERT_TRUE(QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::ExeOwner));
       QFile probe(QStringLiteral("probe"));
@@ -204,6 +209,8 @@ std::string placeName(const testing::TestParamInfo<Unusable>& info) {
       return "FolderOfThatName";
     case Unusable::DirectoryGone:
       return "DirectoryGone";
+    case Unusable::NamedPipe:
+      return "NamedPipe";
     case Unusable::ReadOnlyDirectory:
       break;
   }
@@ -211,7 +218,8 @@ std::string placeName(const testing::TestParamInfo<Unusable>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, SaveFileUnusable,
-                         testing::Values(Unusable::FolderOfThatName, Unusable::DirectoryGone, Unusable::ReadOnlyDirectory),
+                         testing::Values(Unusable::FolderOfThatName, Unusable::DirectoryGone, Unusable::ReadOnlyDirectory,
+                                         Unusable::NamedPipe),
                          placeName);
 
 }  // namespace

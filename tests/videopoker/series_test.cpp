@@ -183,7 +183,7 @@ TEST_F(Series, ContinuaWithSixPointsPlaysOnAndAHandThatLeavesNothingEndsTheGame)
 TEST_F(Series, MenuFromThePanelLeavesNoSeriesToContinue) {
   endFirstSeriesAt(8);
   ui::click(vp().MENUVP);
-  EXPECT_TRUE(form->Frameprincipale.visible());
+  EXPECT_TRUE(menu->visible());
   EXPECT_FALSE(vp().Framecen.visible());
   EXPECT_EQ(visibleScreens(), 1);
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "common/random.h"
+#include "support/gameroom.h"
 #include "support/ui.h"
+#include "videopoker/videopoker.h"
 
 namespace vptest {
 
@@ -37,30 +39,27 @@ inline std::vector<Cards> handsWorth(int total, int count) {
   return hands;
 }
 
-class VideoPokerTest : public ui::RoomTest {
+class VideoPokerTest : public ui::GameRoom<VideoPoker> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(scratch.isValid());
     home = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(scratch.path()));
-    ui::RoomTest::SetUp();
+    GameRoom::SetUp();
   }
   void TearDown() override {
-    ui::RoomTest::TearDown();
+    GameRoom::TearDown();
     QDir::setCurrent(home);
   }
 
-  VideoPoker& vp() { return form->videoPoker; }
+  VideoPoker& vp() { return *game; }
 
   // From the main menu to the video poker menu screen.
-  void openMenu() {
-    ui::press(form->commpr[2]);
-    ui::release(form->commpr[2]);
-  }
+  void openMenu() { open(vp().Frame3); }
 
   // Clicks a button whose deal puts these cards at the first deck positions.
   void deal(vb::CommandButton& button, const Cards& cards) {
-    form->randoms.videoPoker.script(vb::drawsFor(cards, 53));
+    random.script(vb::drawsFor(cards, 53));
     ui::click(button);
   }
 

@@ -1,11 +1,10 @@
-#include "common/random.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
 
 #include "common/cards.h"
+#include "common/random.h"
 
 namespace {
 
@@ -79,6 +78,15 @@ TEST(Cards, RankAndSuit) {
   EXPECT_EQ(vb::cardRank(39), 0);
   EXPECT_EQ(vb::cardSuit(51), 4);
   EXPECT_EQ(vb::cardOf(12, 4), 51);
+}
+
+TEST(Cards, MarkedCardsTakeTheNextDeckPositionsLeftToRight) {
+  using Marks = std::array<bool, 5>;
+  using From = std::array<int, 5>;
+  EXPECT_EQ(vb::replacementPositions(Marks{}), (From{-1, -1, -1, -1, -1}));
+  EXPECT_EQ(vb::replacementPositions(Marks{false, true, false, true, false}), (From{-1, 5, -1, 6, -1}));
+  EXPECT_EQ(vb::replacementPositions(Marks{true, true, true, true, true}), (From{5, 6, 7, 8, 9}));
+  EXPECT_EQ(vb::replacementPositions(Marks{false, false, false, false, true}, 10), (From{-1, -1, -1, -1, 10}));
 }
 
 }  // namespace
