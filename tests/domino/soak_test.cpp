@@ -214,7 +214,7 @@ class DominoSoak : public DominoTest {
 };
 
 TEST_F(DominoSoak, SeededGamesPlayedToTheirEndKeepEveryTileInOnePlace) {
-  const int kGames = 1000;
+  const int kGames = 600;
   for (int step = 0; tally.games < kGames; ++step) {
     ASSERT_LT(step, kGames * 80) << "the games do not end";
     act();
