@@ -17,6 +17,11 @@ class DominoSoak : public DominoTest {
  protected:
   std::mt19937 rng{20041021};
 
+  void SetUp() override {
+    scriptDeal();  // the deal at start-up too, so that a run repeats exactly
+    DominoTest::SetUp();
+  }
+
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
   bool chance(int percent) { return pick(100) < percent; }
 
@@ -124,11 +129,14 @@ class DominoSoak : public DominoTest {
   struct Tally {
     std::map<std::string, int> ends;  // "player out", "computer out", "blocked"
     std::map<std::string, int> matches;
+    std::map<std::string, int> byOptions;  // games ended under each level and scoring
     int games = 0, abandoned = 0;
   } tally;
 
   void recordEnd() {
     ++tally.games;
+    ++tally.byOptions[std::string(d().Opdom4.value() ? "esperto" : "principiante") +
+                      (d().Opdom1.value() ? ", per partita" : ", per pedina")];
     if (g().Wxx == 14)
       ++tally.ends["player out"];
     else if (g().W2 == 14)
@@ -234,6 +242,7 @@ TEST_F(DominoSoak, SeededGamesPlayedToTheirEndKeepEveryTileInOnePlace) {
   EXPECT_GT(tally.matches["per partita"], 0);
   EXPECT_GT(tally.matches["per pedina"], 0);
   EXPECT_GT(tally.abandoned, 0);
+  EXPECT_EQ(tally.byOptions.size(), 4u);  // both levels under both scorings
   std::printf("%d games: %d player out, %d computer out, %d blocked; %d + %d matches; %d abandoned\n", tally.games,
               tally.ends["player out"], tally.ends["computer out"], tally.ends["blocked"], tally.matches["per partita"],
               tally.matches["per pedina"], tally.abandoned);
