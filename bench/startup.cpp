@@ -1,24 +1,35 @@
-// Start-up benchmark: how long the game room takes from process start to its first
-// painted frame, and how much memory it holds by then, against a bare Qt window of the
-// same size started the same way. Each is run several times as a child process; the
-// medians and the two ratios are printed.
+// Benchmark of the game room.
 //
-//   vertalba_bench [runs]
+// Start-up: how long the room takes from process start to its first painted frame, and
+// how much memory it holds by then, against a bare Qt window of the same size started
+// the same way. Each is run several times as a child process; the medians and the two
+// ratios are printed.
+//
+// The time of a click: a seeded soak run through the real window, with the time each
+// mouse event's handlers take, by game (the game whose screen the event reached; an
+// event on the main menu counts for the game it opens, so Mahjongg's deal is there).
+// The median and the 99th percentile are printed for each game.
+//
+//   vertalba_bench [runs] [events]
 //
 // Without a display it uses Qt's offscreen platform.
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "shell/form1.h"
+#include "soak.h"
 
 namespace {
 
@@ -99,6 +110,31 @@ T median(std::vector<T> v) {
   return v[v.size() / 2];
 }
 
+// The value below which 99 in 100 of the values lie.
+double percentile99(std::vector<qint64> v) {
+  std::sort(v.begin(), v.end());
+  return double(v[std::min(v.size() - 1, v.size() * 99 / 100)]);
+}
+
+// The soak run's event times by game; false when the run broke an invariant.
+bool clickTimes(long events) {
+  QTemporaryDir scratch;  // the save files go there
+  const QString home = QDir::currentPath();
+  QDir::setCurrent(scratch.path());
+  std::map<QString, std::vector<qint64>> times;
+  const soak::Report report = soak::run(7, events, [&](const QString& game, qint64 ns) { times[game].push_back(ns); });
+  QDir::setCurrent(home);
+  if (!report.failure.empty()) {
+    std::fprintf(stderr, "%s", report.failure.c_str());
+    return false;
+  }
+  std::printf("time of a mouse event, %ld events (target under 1 ms for both figures):\n", report.sent);
+  for (const auto& [game, ns] : times)
+    std::printf("  %-11s %7zu mouse events   median %7.3f ms   99th percentile %7.3f ms   longest %7.3f ms\n", qPrintable(game),
+                ns.size(), median(ns) / 1e6, percentile99(ns) / 1e6, double(*std::max_element(ns.begin(), ns.end())) / 1e6);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,8 +143,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc >= 3 && QByteArray(argv[1]) == "--child") return child(argc, argv, QByteArray(argv[2]) == "room");
 
-  QCoreApplication app(argc, argv);
+  QApplication app(argc, argv);
   const int runs = argc >= 2 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
+  const long events = argc >= 3 ? std::max(1L, QByteArray(argv[2]).toLong()) : 50000;
   const QString self = QCoreApplication::applicationFilePath();
   std::vector<double> bareMs, roomMs;
   std::vector<long> bareKb, roomKb;
@@ -133,5 +170,5 @@ int main(int argc, char** argv) {
   std::printf("game room:           first frame %8.1f ms   peak memory %7ld kB\n", rm, rk);
   std::printf("ratio first frame:   %.2f (target at most 1.5)\n", rm / bm);
   std::printf("ratio peak memory:   %.2f (target at most 1.5)\n", double(rk) / double(bk));
-  return 0;
+  return clickTimes(events) ? 0 : 1;
 }

@@ -193,11 +193,13 @@ void Control::setMouseIcon(Pointer icon) {
 }
 
 void Control::setCustomPointer(bool custom) {
+  if (custom_ == custom) return;
   custom_ = custom;
   applyCursor();
 }
 
 void Control::giveCursor(const Control& carrier) {
+  if (custom_ && icon_ == carrier.mouseIcon()) return;  // it shows that cursor already
   custom_ = true;
   icon_ = carrier.mouseIcon();
   applyCursor();
@@ -272,14 +274,14 @@ void Control::paint(QPainter&) {}
 
 void Control::mousePress(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) pressed_ = true;
-  repaint();
+  if (showsPress()) repaint();
   if (onMouseDown) onMouseDown(buttonCode(e->button()), shiftCode(e->modifiers()), tw(e->position().x()), tw(e->position().y()));
 }
 
 void Control::mouseRelease(QMouseEvent* e) {
   const bool click = pressed_ && e->button() == Qt::LeftButton && widget_ && widget_->rect().contains(e->position().toPoint());
   if (e->button() == Qt::LeftButton) pressed_ = false;
-  repaint();
+  if (showsPress()) repaint();
   if (onMouseUp) onMouseUp(buttonCode(e->button()), shiftCode(e->modifiers()), tw(e->position().x()), tw(e->position().y()));
   if (click && enabled_ && onClick) onClick();
 }
@@ -618,6 +620,9 @@ QWidget* TextBox::makeWidget(QWidget* parentWidget) {
   edit->setFocusPolicy(Qt::NoFocus);
   edit->setTextInteractionFlags(Qt::NoTextInteraction);
   edit->viewport()->setCursor(Qt::ArrowCursor);
+  // A box of a few fixed lines: no scroll bars take its room.
+  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return edit;
 }
 

@@ -104,6 +104,8 @@ class Control {
  protected:
   // Lightweight controls (labels, images, shapes) lie beneath the others of their container.
   virtual bool lightweight() const { return false; }
+  // Whether the control looks different while the left button holds it down.
+  virtual bool showsPress() const { return false; }
   virtual QWidget* makeWidget(QWidget* parentWidget);
   virtual void realized() {}
   virtual void refresh();  // shows the new properties
@@ -199,6 +201,9 @@ class CommandButton : public Control {
  public:
   CommandButton(Container* parent, Rect rect, const QString& caption = {}, Colour back = kButtonFace);
   void paint(QPainter& painter) override;
+
+ protected:
+  bool showsPress() const override { return true; }
 };
 
 // One of a group of option buttons: the buttons of one container exclude each other.

@@ -6,7 +6,10 @@ namespace vb {
 
 Random::Random() : engine_(std::random_device{}()) {}
 
+Random::Random(std::uint64_t seed) : engine_(seed), fixed_(true) {}
+
 void Random::randomize() {
+  if (fixed_) return;
   engine_.seed(static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 

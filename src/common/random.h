@@ -4,6 +4,7 @@
 // which other game deals first.
 
 #include <cstddef>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace vb {
 class Random {
  public:
   Random();
+  // A source that repeats: seeded once with this value, it ignores the clock.
+  explicit Random(std::uint64_t seed);
 
   // Seeds the generator from the clock.
   void randomize();
@@ -28,6 +31,7 @@ class Random {
 
  private:
   std::mt19937_64 engine_;
+  bool fixed_ = false;
   std::vector<double> script_;
   std::size_t next_ = 0;
 };

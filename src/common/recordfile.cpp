@@ -70,4 +70,20 @@ bool RecordFile::writeInt(int record, std::int16_t value) {
   return put == 2 && ::fsync(fd_) == 0;
 }
 
+bool RecordFile::writeIntInWholeRecord(int record, std::int16_t value) {
+  if (fd_ < 0 || !writable_ || record < 1) return false;
+  const off_t end = off_t(record) * kRecordLength;
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) return false;
+  if (st.st_size < end) {
+    // The new bytes read as zeros; the write below takes them to the disk with it.
+    int grown;
+    do {
+      grown = ::ftruncate(fd_, end);
+    } while (grown < 0 && errno == EINTR);
+    if (grown != 0) return false;
+  }
+  return writeInt(record, value);
+}
+
 }  // namespace vb

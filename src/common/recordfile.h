@@ -35,6 +35,11 @@ class RecordFile {
   // (a gap before the record reads as zeros). False when nothing could be written.
   bool writeInt(int record, std::int16_t value);
 
+  // The same, for a file that is to hold whole records: where the file ends before the
+  // end of this record, it first grows with zeros to hold all of it. Bytes already in
+  // the file stay as they are.
+  bool writeIntInWholeRecord(int record, std::int16_t value);
+
  private:
   int fd_ = -1;
   bool writable_ = false;

@@ -5,8 +5,11 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QWidget>
 
 #include "support/ui.h"
@@ -259,6 +262,24 @@ TEST_F(ControlsTest, ATextBoxShowsItsLinesAndKeepsItsTextFromTheMouse) {
   EXPECT_EQ(box.text(), text);
   EXPECT_TRUE(edit->isReadOnly());
   EXPECT_FALSE(edit->hasFocus());
+}
+
+TEST_F(ControlsTest, ATextBoxOfFourLinesShowsThemAllWithoutScrollBars) {
+  const QString text = QStringLiteral(
+      "In questo gioco, tramite sostituzioni e scambi di \r\npedine simildomino, si deve formare una catena \r\n"
+      "con queste pedine correlate tra loro come nel \r\ndomino. Ogni legame vale 1 punto.\r\n");
+  vb::TextBox box(&shown, {1080, 6480, 4215, 1095}, text);
+  box.setFont(vb::font::sansBold8);
+  box.show();
+  auto* edit = qobject_cast<QPlainTextEdit*>(box.widget());
+  ASSERT_NE(edit, nullptr);
+  EXPECT_FALSE(edit->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(edit->horizontalScrollBar()->isVisible());
+  // every line lies whole inside the box, unwrapped
+  const QTextBlock last = edit->document()->findBlockByNumber(3);
+  ASSERT_TRUE(last.isValid());
+  EXPECT_LE(edit->cursorRect(QTextCursor(last)).bottom(), edit->viewport()->height());
+  for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) EXPECT_LE(b.layout()->lineCount(), 1);
 }
 
 TEST(ControlHelpers, TheMarkToggleActsOncePerClick) {

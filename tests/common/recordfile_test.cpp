@@ -68,6 +68,33 @@ TEST_F(RecordFileTest, AWriteBeyondTheEndFillsTheGapWithZeros) {
   EXPECT_EQ(file.readInt(2), std::optional<std::int16_t>(32767));
 }
 
+TEST_F(RecordFileTest, AWholeRecordWriteGrowsTheFileWithZerosAndKeepsWhatWasThere) {
+  write(QByteArray(50, '\x55'));
+  {
+    vb::RecordFile file(path());
+    ASSERT_TRUE(file.writeIntInWholeRecord(1, 34));
+    ASSERT_TRUE(file.writeIntInWholeRecord(2, -2));
+  }
+  QByteArray expected(50, '\x55');
+  expected[0] = 0x22;
+  expected[1] = 0x00;
+  expected[40] = char(0xFE);
+  expected[41] = char(0xFF);
+  expected.append(QByteArray(30, '\0'));
+  EXPECT_EQ(bytes(), expected);
+
+  // a file already long enough keeps its length
+  {
+    vb::RecordFile file(path());
+    ASSERT_TRUE(file.writeIntInWholeRecord(1, 7));
+  }
+  expected[0] = 0x07;
+  EXPECT_EQ(bytes(), expected);
+
+  vb::RecordFile missing(dir.filePath(QStringLiteral("missing/score.dat")));
+  EXPECT_FALSE(missing.writeIntInWholeRecord(1, 6));
+}
+
 TEST_F(RecordFileTest, AFileTooShortForTheIntegerReadsZero) {
   for (const QByteArray& content : {QByteArray(), QByteArray("\x07", 1), QByteArray(41, '\x07')}) {
     write(content);

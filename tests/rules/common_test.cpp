@@ -60,6 +60,12 @@ TEST(Random, EachSourceKeepsItsOwnScript) {
   EXPECT_EQ(second.scriptLeft(), 0);
 }
 
+TEST(Random, ASeededSourceRepeatsWhateverTheClock) {
+  vb::Random a(42), b(42);
+  EXPECT_EQ(vb::shuffle(a, 52, 51), vb::shuffle(b, 52, 51));
+  EXPECT_EQ(vb::shuffle(a, 120, 120), vb::shuffle(b, 120, 120));
+}
+
 TEST(Random, ValuesLieInTheHalfOpenUnitInterval) {
   vb::Random random;
   random.randomize();
