@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTimer>
 #include <QWidget>
 
 #include "support/ui.h"
@@ -138,6 +139,26 @@ TEST_F(ControlsTest, ScrollBarChangeFiresOnEveryNewValueAndOnlyThen) {
   qbar->triggerAction(QAbstractSlider::SliderSingleStepSub);
   EXPECT_EQ(bar.value(), 39);
   EXPECT_EQ(changes, 4);
+}
+
+TEST_F(ControlsTest, AScrollBarOpensNoMenuOnARightClick) {
+  vb::ScrollBar bar(&shown, {0, 0, 3000, 255}, Qt::Horizontal);
+  bar.setMaximum(40);
+  bar.show();
+  // a menu would wait for the player in a loop of its own: close it should one open
+  bool opened = false;
+  QTimer::singleShot(200, [&] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      opened = true;
+      popup->close();
+    }
+  });
+  // through the window, as the desktop sends it: there a right press asks for the menu
+  const QPoint at = bar.widget()->mapTo(&window, bar.widget()->rect().center());
+  QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, at);
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(bar.value(), 0);
 }
 
 TEST_F(ControlsTest, CursorsAreCopiedFromTheirCarrier) {
