@@ -1,9 +1,7 @@
-
-#include "support/savefile.h"
-
 #include <QFileInfo>
 #include <algorithm>
 
+#include "support/savefile.h"
 #include "table.h"
 
 using namespace vptest;
