@@ -67,6 +67,10 @@ class DominoMatch : public DominoTest {
     EXPECT_EQ(g().W2, e.W2);
     EXPECT_FALSE(d().passadomban.enabled());
     EXPECT_FALSE(d().Commdomban.enabled());
+    for (int k = 1; k <= 14; ++k) {
+      EXPECT_EQ(d().LEF[k].backColor(), domino::kIdle) << k;
+      EXPECT_EQ(d().RIGHT[k].backColor(), domino::kIdle) << k;
+    }
   }
   // NUOVAPARDOM with this game dealt next.
   void next(const Ending& e) {
@@ -106,6 +110,8 @@ TEST_F(DominoMatch, TheThreeEndsUnderBothScorings) {
     EXPECT_EQ(d().domcont2.caption(), "13");
     for (int k = 1; k <= 14; ++k) EXPECT_NE(ui::shown(d().LEF[k]), nullptr);
     EXPECT_EQ(d().FINEDOM.backColor(), domino::kFineNormal);
+    EXPECT_EQ(d().lesx.borderColor(), domino::kGrey);
+    EXPECT_EQ(d().ledx.borderColor(), domino::kGrey);
   }
 }
 

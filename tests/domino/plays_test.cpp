@@ -143,9 +143,15 @@ TEST_F(DominoPlays, ClicksOutsideThePlayersTurnPlayNothing) {
   EXPECT_EQ(g().Wxx, 8);
   EXPECT_EQ(d().peddom[0].caption(), legend);
   EXPECT_FALSE(d().Commdomban.enabled());
+  const Turn ended = turn();
+  const int won = g().TCOM, points = g().COM1;
   d().Commdomban_Click();  // even if it were pressed, the game is over
   EXPECT_EQ(g().W2, 14);
   EXPECT_EQ(line(), over);
+  EXPECT_EQ(turn(), ended);
+  EXPECT_EQ(g().TCOM, won);
+  EXPECT_EQ(g().COM1, points);
+  EXPECT_EQ(d().NUOVAPARDOM.caption(), "HAI PERSO");
 }
 
 TEST_F(DominoPlays, TheLineGrowsAtBothEndsAndTheScrollBarReachesEveryInnerTile) {

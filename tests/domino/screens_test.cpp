@@ -180,6 +180,11 @@ TEST_F(DominoScreens, ThePicturesAreDrawnAsDescribed) {
   EXPECT_EQ(flag[2].pixel(3, 3) & 0xFFFFFF, 0xFFFFFFu);
   EXPECT_GT(qRed(flag[2].pixel(16, 10)), 150);
   EXPECT_LT(qGreen(flag[2].pixel(16, 10)), 60);
+  for (QPoint p : {QPoint(5, 4), QPoint(25, 15)}) {
+    EXPECT_GT(qRed(flag[6].pixel(p)), 150) << p.x() << "," << p.y();
+    EXPECT_LT(qGreen(flag[6].pixel(p)), 60) << p.x() << "," << p.y();
+  }
+  for (QPoint p : {QPoint(12, 3), QPoint(25, 9)}) EXPECT_EQ(flag[6].pixel(p) & 0xFFFFFF, 0xFFFFFFu) << p.x() << "," << p.y();
 
   for (int n = 0; n < 56; ++n) {
     SCOPED_TRACE(n);

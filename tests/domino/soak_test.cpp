@@ -71,6 +71,11 @@ class DominoSoak : public DominoTest {
     for (std::size_t i = 1; i < tiles.size(); ++i) ASSERT_EQ(tiles[i - 1].right, tiles[i].left) << "at " << i;
     ASSERT_EQ(tiles.front().left, g().a0);
     ASSERT_EQ(tiles.back().right, g().b0);
+    if (g().vm == domino::kCentre && g().vmx == domino::kCentre) {
+      // nothing laid since the deal
+      ASSERT_EQ(d().lesx.borderColor(), domino::kGrey);
+      ASSERT_EQ(d().ledx.borderColor(), domino::kGrey);
+    }
 
     if (!d().Frame5BIS.visible()) return;
     // the counters agree with a recount of the hands
@@ -97,6 +102,7 @@ class DominoSoak : public DominoTest {
       ASSERT_TRUE(result == "HAI VINTO" || result == "HAI PERSO" || result == "UN PARI") << result.toStdString();
       ASSERT_FALSE(now.passa);
       ASSERT_FALSE(now.scelta);
+      ASSERT_EQ(now.buttons, domino::kIdle);  // nothing to play any more
     } else {
       ASSERT_FALSE(now.passa && now.scelta);
       if (!now.scelta) {
@@ -107,6 +113,28 @@ class DominoSoak : public DominoTest {
       } else {
         ASSERT_EQ(now.buttons, domino::kIdle);
       }
+    }
+  }
+
+  // The end frames after a tile was laid at the end where the line grew: that end
+  // yellow, the other grey.
+  void expectLaidAt(int vmBefore) {
+    const bool left = g().vm < vmBefore;
+    ASSERT_EQ(d().lesx.borderColor(), left ? domino::kLaid : domino::kGrey);
+    ASSERT_EQ(d().ledx.borderColor(), left ? domino::kGrey : domino::kLaid);
+  }
+
+  // The end frames after the computer's turn: orange when the player cannot move, else
+  // red when the computer passed and yellow at the end it laid at.
+  void expectComputersFrames(bool laid, int vmBefore) {
+    if (g().j2 == 0) {
+      ASSERT_EQ(d().lesx.borderColor(), domino::kStuck);
+      ASSERT_EQ(d().ledx.borderColor(), domino::kStuck);
+    } else if (laid) {
+      expectLaidAt(vmBefore);
+    } else {
+      ASSERT_EQ(d().lesx.borderColor(), domino::kPassed);
+      ASSERT_EQ(d().ledx.borderColor(), domino::kPassed);
     }
   }
 
@@ -194,16 +222,21 @@ class DominoSoak : public DominoTest {
       if (d().domin[k].visible()) shown.insert(shown.end(), {&d().LEF[k], &d().RIGHT[k]});
     if (d().Commdomban.enabled()) {
       if (chance(20) && !shown.empty()) return clickThatPlaysNothing(*shown[std::size_t(pick(int(shown.size())))]);
-      const int laid = g().W2;
+      const int laid = g().W2, vm = g().vm;
       const bool stuck = d().lesx.borderColor() == domino::kStuck;
       ui::click(d().Commdomban);
       if (g().W2 == laid && !stuck) ASSERT_FALSE(d().NUOVAPARDOM.visible()) << "blocked without the player's pass";
+      expectComputersFrames(g().W2 != laid, vm);
       if (d().NUOVAPARDOM.visible()) recordEnd();
       return;
     }
     if (d().passadomban.enabled()) {
       if (chance(20) && !shown.empty()) return clickThatPlaysNothing(*shown[std::size_t(pick(int(shown.size())))]);
+      const vb::Colour left = d().lesx.borderColor(), right = d().ledx.borderColor();
       ui::click(d().passadomban);
+      // a pass leaves the frames alone
+      ASSERT_EQ(d().lesx.borderColor(), left);
+      ASSERT_EQ(d().ledx.borderColor(), right);
       return;
     }
     // a tile that fits, at an end it fits; now and then a try that does not
@@ -216,7 +249,9 @@ class DominoSoak : public DominoTest {
     }
     ASSERT_FALSE(fitting.empty()) << "the player's turn with nothing to play and PASSA disabled";
     if (chance(15) && !wrong.empty()) return clickThatPlaysNothing(*wrong[std::size_t(pick(int(wrong.size())))]);
+    const int vm = g().vm;
     ui::click(*fitting[std::size_t(pick(int(fitting.size())))]);
+    expectLaidAt(vm);
     if (d().NUOVAPARDOM.visible()) recordEnd();
   }
 };

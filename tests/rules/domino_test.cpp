@@ -208,6 +208,12 @@ TEST(DominoRules, TheComputersChoiceAtBothLevels) {
       {"deal order", {6, 0, 1, 2, 3, 4, 5}, {{17, t(1, 6)}, {19, t(3, 6)}}, 3, 1, {kRightAsDealt, 17}, {kRightAsDealt, 17}},
       // (1,3) on ends 1 and 1: kind 1 (leaves 3) comes before kind 4 (leaves 3 too)
       {"kind order", plain, {{15, t(1, 3)}}, 1, 1, {kRightAsDealt, 15}, {kRightAsDealt, 15}},
+      // the kind order 1, 3, 2, 4 between the kinds that fit the one tile (1,3)
+      {"kind 1 before kind 3", plain, {{15, t(1, 3)}}, 3, 1, {kLeftAsDealt, 15}, {kRightAsDealt, 15}},
+      // both leave 1 open
+      {"kind 3 before kind 2", plain, {{15, t(1, 3)}}, 3, 3, {kLeftAsDealt, 15}, {kLeftAsDealt, 15}},
+      // at Esperto 1 comes first in the list, which kind 2 leaves open
+      {"kind 2 before kind 4", plain, {{15, t(1, 3)}}, 1, 3, {kRightReversed, 15}, {kRightReversed, 15}},
       {"the expert keeps to the list",
        {4, 0, 1, 2, 3, 5, 6},
        {{15, t(0, 2)}, {16, t(2, 4)}},
