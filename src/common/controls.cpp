@@ -587,7 +587,7 @@ QWidget* ScrollBar::makeWidget(QWidget* parentWidget) {
   auto* bar = new QScrollBar(orientation_, parentWidget);
   bar->setTracking(false);  // the value changes when the thumb is let go
   bar->setFocusPolicy(Qt::NoFocus);
-  bar->setContextMenuPolicy(Qt::NoContextMenu);  // a right click opens no menu to wait on
+  bar->setContextMenuPolicy(Qt::NoContextMenu);  // no menu of its own: it would wait for the player
   QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int v) {
     if (!syncing_) setValue(v);
   });

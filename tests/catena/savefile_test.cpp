@@ -1,6 +1,8 @@
 // SALVA and CARICA on "CATENA.dat" in the current directory: score at byte 0, level at
 // byte 40, and the cases where nothing is saved or the file cannot be used.
 
+#include "support/savefile.h"
+
 #include <QFileInfo>
 #include <algorithm>
 
@@ -195,33 +197,15 @@ TEST_F(SaveFile, AFileGoneAfterALoadIsNoSavedGame) {
   EXPECT_TRUE(c().CoNTCAT.enabled());
 }
 
-// Where the file cannot be opened at all: a folder of that name, a current directory
-// that no longer exists, or one that may not be written (not for root, who may write anywhere).
-enum class Unusable { FolderOfThatName, DirectoryGone, ReadOnlyDirectory };
+using savefile::Unusable;
 
 class SaveFileUnusable : public SaveFile, public testing::WithParamInterface<Unusable> {
  protected:
   void TearDown() override {
-    QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    savefile::mend(scratch);
     SaveFile::TearDown();
   }
-  void breakTheFile() {
-    QFile::remove(Catena::kSaveFile);
-    if (GetParam() == Unusable::FolderOfThatName) {
-      ASSERT_TRUE(QDir().mkdir(Catena::kSaveFile));
-    } else if (GetParam() == Unusable::DirectoryGone) {
-      ASSERT_TRUE(QDir().mkdir(QStringLiteral("gone")));
-      ASSERT_TRUE(QDir::setCurrent(QStringLiteral("gone")));
-      ASSERT_TRUE(QDir(scratch.filePath(QStringLiteral("gone"))).removeRecursively());
-    } else {
-      ASSERT_TRUE(QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::ExeOwner));
-      QFile probe(QStringLiteral("probe"));
-      if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        GTEST_SKIP() << "this user may write in a read-only directory";
-      }
-    }
-  }
+  void breakTheFile() { savefile::breakIt(GetParam(), Catena::kSaveFile, scratch); }
 };
 
 TEST_P(SaveFileUnusable, SalvaLeavesEverythingAsItWasAndSaysSoOnOneLine) {
@@ -261,20 +245,6 @@ TEST_P(SaveFileUnusable, CaricaCountsItAsNoSavedGameEvenAfterAnEarlierLoad) {
   EXPECT_TRUE(c().CoNTCAT.enabled());
 }
 
-std::string placeName(const testing::TestParamInfo<Unusable>& info) {
-  switch (info.param) {
-    case Unusable::FolderOfThatName:
-      return "FolderOfThatName";
-    case Unusable::DirectoryGone:
-      return "DirectoryGone";
-    case Unusable::ReadOnlyDirectory:
-      break;
-  }
-  return "ReadOnlyDirectory";
-}
-
-INSTANTIATE_TEST_SUITE_P(Places, SaveFileUnusable,
-                         testing::Values(Unusable::FolderOfThatName, Unusable::DirectoryGone, Unusable::ReadOnlyDirectory),
-                         placeName);
+INSTANTIATE_TEST_SUITE_P(Places, SaveFileUnusable, savefile::kEveryUnusable, savefile::nameOf);
 
 }  // namespace

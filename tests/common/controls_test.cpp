@@ -141,23 +141,23 @@ TEST_F(ControlsTest, ScrollBarChangeFiresOnEveryNewValueAndOnlyThen) {
   EXPECT_EQ(changes, 4);
 }
 
-// A right click on a scroll bar opens no menu of its own: there is no popup to wait on.
-TEST_F(ControlsTest, ScrollBarRightClickOpensNoMenu) {
-  vb::ScrollBar bar(&shown, {0, 0, 375, 2295}, Qt::Vertical);
-  bar.setMaximum(5);
+TEST_F(ControlsTest, AScrollBarOpensNoMenuOnARightClick) {
+  vb::ScrollBar bar(&shown, {0, 0, 3000, 255}, Qt::Horizontal);
+  bar.setMaximum(40);
   bar.show();
-  bool popup = false;
-  QTimer::singleShot(0, [&] {
-    if (QWidget* menu = QApplication::activePopupWidget()) {
-      popup = true;
-      menu->close();
+  // a menu would wait for the player in a loop of its own: close it should one open
+  bool opened = false;
+  QTimer::singleShot(200, [&] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      opened = true;
+      popup->close();
     }
   });
-  // through the window, as the desktop delivers it
+  // through the window, as the desktop sends it: there a right press asks for the menu
   const QPoint at = bar.widget()->mapTo(&window, bar.widget()->rect().center());
   QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, at);
-  QApplication::processEvents();
-  EXPECT_FALSE(popup);
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_EQ(bar.value(), 0);
 }
 

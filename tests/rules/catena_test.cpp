@@ -62,8 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Chains, CatenaLinks,
                              // 1 2 then 1 3: a tile is never reversed
                              LinkCase{"twelve_then_thirteen", {0, 1, 11, 2, 5, 6, 7}, 0},
                              LinkCase{"no_links", {0, 1, 2, 3, 4, 5, 6}, 0}, LinkCase{"three_links", {0, 4, 8, 9, 5, 1, 2}, 3},
-                             // reserve tiles that would link to the end of the chain, or to each other
-                             LinkCase{"reserve_never_counts", {0, 1, 2, 3, 4, 6, 7}, 0},
+                             // 1 2, 1 3, 1 4, 2 1, 2 3 with 3 2 and 2 4 in reserve: the reserve would
+                             // link to the end of the chain and to each other
+                             LinkCase{"reserve_never_counts", {0, 1, 2, 3, 4, 7, 5}, 0},
                              LinkCase{"last_pair_links", {5, 1, 2, 4, 7, 8, 9}, 1}),
                          [](const testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
 

@@ -1,8 +1,7 @@
-#include <sys/stat.h>
-
 #include <QFileInfo>
 #include <algorithm>
 
+#include "support/savefile.h"
 #include "table.h"
 
 using namespace vptest;
@@ -142,36 +141,15 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveFileWithoutAGame,
                                          NoGame{"most_negative", true, QByteArray::fromHex("0080")}),
                          [](const testing::TestParamInfo<NoGame>& info) { return std::string(info.param.name); });
 
-// Where the file cannot be used: a folder of that name, a current directory that no
-// longer exists, one that may not be written (not for root, who may write anywhere), or
-// a named pipe the player may read but not write, which must not hold the window.
-enum class Unusable { FolderOfThatName, DirectoryGone, ReadOnlyDirectory, NamedPipe };
+using savefile::Unusable;
 
 class SaveFileUnusable : public SaveFile, public testing::WithParamInterface<Unusable> {
  protected:
   void TearDown() override {
-    QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    savefile::mend(scratch);
     SaveFile::TearDown();
   }
-  void breakTheFile() {
-    QFile::remove(QStringLiteral("videopoker.dat"));
-    if (GetParam() == Unusable::FolderOfThatName) {
-      ASSERT_TRUE(QDir().mkdir(QStringLiteral("videopoker.dat")));
-    } else if (GetParam() == Unusable::DirectoryGone) {
-      ASSERT_TRUE(QDir().mkdir(QStringLiteral("gone")));
-      ASSERT_TRUE(QDir::setCurrent(QStringLiteral("gone")));
-      ASSERT_TRUE(QDir(scratch.filePath(QStringLiteral("gone"))).removeRecursively());
-    } else if (GetParam() == Unusable::NamedPipe) {
-      ASSERT_EQ(::mkfifo("videopoker.dat", 0444), 0);
-    } else {
-      ASSERT_TRUE(QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::ExeOwner));
-      QFile probe(QStringLiteral("probe"));
-      if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        GTEST_SKIP() << "this user may write in a read-only directory";
-      }
-    }
-  }
+  void breakTheFile() { savefile::breakIt(GetParam(), QStringLiteral("videopoker.dat"), scratch); }
 };
 
 TEST_P(SaveFileUnusable, SalvaLeavesTheStateAsItWasAndSaysSoOnOneLine) {
@@ -203,23 +181,6 @@ TEST_P(SaveFileUnusable, CaricaCountsItAsNoSavedGameEvenAfterAnEarlierLoad) {
   EXPECT_EQ(vp().dot2, 0);
 }
 
-std::string placeName(const testing::TestParamInfo<Unusable>& info) {
-  switch (info.param) {
-    case Unusable::FolderOfThatName:
-      return "FolderOfThatName";
-    case Unusable::DirectoryGone:
-      return "DirectoryGone";
-    case Unusable::NamedPipe:
-      return "NamedPipe";
-    case Unusable::ReadOnlyDirectory:
-      break;
-  }
-  return "ReadOnlyDirectory";
-}
-
-INSTANTIATE_TEST_SUITE_P(Places, SaveFileUnusable,
-                         testing::Values(Unusable::FolderOfThatName, Unusable::DirectoryGone, Unusable::ReadOnlyDirectory,
-                                         Unusable::NamedPipe),
-                         placeName);
+INSTANTIATE_TEST_SUITE_P(Places, SaveFileUnusable, savefile::kEveryUnusable, savefile::nameOf);
 
 }  // namespace

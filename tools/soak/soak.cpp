@@ -67,6 +67,49 @@ std::string checkVideoPoker(const VideoPoker& g) {
   return {};
 }
 
+std::string checkDomino(const Domino& g) {
+  const domino::Game& m = g.game;
+  if (m.Wxx < 0 || m.Wxx > 14 || m.W2 < 1 || m.W2 > 14)
+    return "domino: tiles left " + std::to_string(14 - m.Wxx) + " and " + std::to_string(14 - m.W2);
+  const domino::Hand hand = g.handShown();
+  // every tile lies in one place: a hand, or the line
+  std::array<int, domino::kTiles> onLine{};
+  int laid = 0;
+  for (int p = m.vm; p <= m.vmx; ++p) {
+    const int picture = m.pictureAt(p);
+    if (picture < 0 || picture >= 2 * domino::kTiles) return "domino: line position " + std::to_string(p) + " is empty";
+    const int slot = picture % domino::kTiles;
+    ++laid;
+    if (++onLine[std::size_t(slot)] > 1) return "domino: slot " + std::to_string(slot) + " lies twice on the line";
+    if (slot >= 1 && slot <= domino::kLastHandSlot && hand[std::size_t(slot)])
+      return "domino: slot " + std::to_string(slot) + " is both in the hand and on the line";
+    if (slot > domino::kLastHandSlot && !m.fuoridom[std::size_t(slot)])
+      return "domino: the computer's slot " + std::to_string(slot) + " is on the line but not played";
+  }
+  if (laid != m.Wxx + m.W2)
+    return "domino: " + std::to_string(laid) + " tiles on the line for " + std::to_string(m.Wxx + m.W2) + " laid";
+  int held = 0;
+  for (int s = 1; s <= domino::kLastHandSlot; ++s) held += hand[std::size_t(s)] ? 1 : 0;
+  if (held != 14 - m.Wxx)
+    return "domino: " + std::to_string(held) + " tiles in the hand, " + std::to_string(14 - m.Wxx) + " left";
+  // while the table shows, the legend agrees with a recount of both hands
+  if (!g.Frame5BIS.visible()) return {};
+  for (int v = 0; v <= 6; ++v) {
+    int mine = 0, theirs = 0;
+    for (int s = 1; s < domino::kTiles; ++s) {
+      const domino::Tile t = m.slot(s);
+      if (t.left != v && t.right != v) continue;
+      if (s <= domino::kLastHandSlot ? hand[std::size_t(s)] : !m.fuoridom[std::size_t(s)])
+        ++(s <= domino::kLastHandSlot ? mine : theirs);
+    }
+    if (caption(g.peddom[v]) != mine || caption(g.peddom[7 + v]) != theirs)
+      return "domino: the legend of value " + std::to_string(v) + " shows " + g.peddom[v].caption().toStdString() + " and " +
+             g.peddom[7 + v].caption().toStdString() + " for " + std::to_string(mine) + " and " + std::to_string(theirs);
+  }
+  if (caption(g.domcont1) != 14 - m.Wxx || caption(g.domcont2) != 14 - m.W2) return "domino: the tiles left are shown wrong";
+  return {};
+}
+
 std::string checkCatena(const Catena& g) {
   const catena::Model& m = g.game;
   if (!m.dealt) return {};
@@ -272,8 +315,8 @@ std::string Driver::check() const {
     if (!w && c->visible() && p && p->widget()) return name(*c) + " is visible without a widget";
   }
 
-  for (const std::string& broken :
-       {checkPoker(form_->poker), checkVideoPoker(form_->videoPoker), checkCatena(form_->catena), checkMahjongg(form_->mahjongg)})
+  for (const std::string& broken : {checkPoker(form_->poker), checkVideoPoker(form_->videoPoker), checkDomino(form_->domino),
+                                    checkCatena(form_->catena), checkMahjongg(form_->mahjongg)})
     if (!broken.empty()) return broken;
   return {};
 }

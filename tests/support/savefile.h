@@ -1,0 +1,69 @@
+#pragma once
+// Save files a game cannot use, for the tests of its refusal paths: a folder of that
+// name, a current directory that no longer exists, one that may not be written (not
+// for root, who may write anywhere: the test skips), or a named pipe the player may
+// read but not write, which must not hold the window.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+
+namespace savefile {
+
+enum class Unusable { FolderOfThatName, DirectoryGone, ReadOnlyDirectory, NamedPipe };
+
+inline const auto kEveryUnusable =
+    testing::Values(Unusable::FolderOfThatName, Unusable::DirectoryGone, Unusable::ReadOnlyDirectory, Unusable::NamedPipe);
+
+inline std::string nameOf(const testing::TestParamInfo<Unusable>& info) {
+  switch (info.param) {
+    case Unusable::FolderOfThatName:
+      return "FolderOfThatName";
+    case Unusable::DirectoryGone:
+      return "DirectoryGone";
+    case Unusable::NamedPipe:
+      return "NamedPipe";
+    case Unusable::ReadOnlyDirectory:
+      break;
+  }
+  return "ReadOnlyDirectory";
+}
+
+// Makes the file `name` in `scratch`, the current directory, unusable in this way.
+// Skips the test where this user cannot be kept from writing.
+inline void breakIt(Unusable how, const QString& name, const QTemporaryDir& scratch) {
+  QFile::remove(name);
+  switch (how) {
+    case Unusable::FolderOfThatName:
+      ASSERT_TRUE(QDir().mkdir(name));
+      break;
+    case Unusable::DirectoryGone:
+      ASSERT_TRUE(QDir().mkdir(QStringLiteral("gone")));
+      ASSERT_TRUE(QDir::setCurrent(QStringLiteral("gone")));
+      ASSERT_TRUE(QDir(scratch.filePath(QStringLiteral("gone"))).removeRecursively());
+      break;
+    case Unusable::NamedPipe:
+      ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0444), 0);
+      break;
+    case Unusable::ReadOnlyDirectory: {
+      ASSERT_TRUE(QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::ExeOwner));
+      QFile probe(QStringLiteral("probe"));
+      if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        GTEST_SKIP() << "this user may write in a read-only directory";
+      }
+      break;
+    }
+  }
+}
+
+// Gives the scratch folder back its permissions, so that it can be removed.
+inline void mend(const QTemporaryDir& scratch) {
+  QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+}  // namespace savefile
