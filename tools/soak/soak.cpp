@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <deque>
 #include <sstream>
 #include <vector>
@@ -119,6 +120,27 @@ std::string checkCatena(const Catena& g) {
     return "catena: " + std::to_string(m.links) + " links counted, " + std::to_string(recount) + " in the chain";
   if (g.Lll1.caption() != QString::number(m.links)) return "catena: the link count shows " + g.Lll1.caption().toStdString();
   if (g.Lok.visible() != (m.links == catena::kFullChain)) return "catena: OK shown for " + std::to_string(m.links) + " links";
+  return {};
+}
+
+std::string checkRamino(const Ramino& g) {
+  const ramino::Game& m = g.model;
+  std::vector<int> cards = m.cardsInPlay();
+  if (cards.size() != 49) return "ramino: " + std::to_string(cards.size()) + " cards in play";
+  std::sort(cards.begin(), cards.end());
+  if (cards.front() < 0 || cards.back() > 51) return "ramino: a card numbered outside the deck";
+  if (std::adjacent_find(cards.begin(), cards.end()) != cards.end())
+    return "ramino: card " + std::to_string(*std::adjacent_find(cards.begin(), cards.end())) + " is in play twice";
+  if (m.vmx2 < 0 || m.vmx2 > 28) return "ramino: " + std::to_string(m.vmx2) + " cards in the history";
+  for (int triple = 0; triple < 3; ++triple) {
+    int yellow = 0;
+    for (int k = 3 * triple; k < 3 * triple + 3; ++k) yellow += m.melded(k) ? 1 : 0;
+    if (yellow != 0 && yellow != 3)
+      return "ramino: " + std::to_string(yellow) + " yellow frames in triple " + std::to_string(triple);
+  }
+  for (int k = 0; k < ramino::kHandSlots; ++k)
+    if (g.Ramfr[k].backColor() != m.frameColour[std::size_t(k)])
+      return "ramino: frame " + std::to_string(k) + " shows another colour";
   return {};
 }
 
@@ -316,7 +338,7 @@ std::string Driver::check() const {
   }
 
   for (const std::string& broken : {checkPoker(form_->poker), checkVideoPoker(form_->videoPoker), checkDomino(form_->domino),
-                                    checkCatena(form_->catena), checkMahjongg(form_->mahjongg)})
+                                    checkCatena(form_->catena), checkRamino(form_->ramino), checkMahjongg(form_->mahjongg)})
     if (!broken.empty()) return broken;
   return {};
 }
