@@ -200,40 +200,57 @@ Event Driver::next() {
   auto pick = [this](int n) { return int(rng_() % std::uint64_t(n)); };
 
   // The controls a player can reach on the shown screen; buttons, options and scroll
-  // bars are tried more often than the rest. The way back to the menu is taken about
-  // once in 250 events, so that a visit lasts long enough to play whole games.
+  // bars are tried more often than the rest. A game is left for another about once in
+  // eight events on its first screen; a game or match is abandoned about once in 600
+  // events, so that whole games, series, levels and matches get played.
   std::vector<const vb::Control*> all;
   collect(form_->root, all);
   const vb::Control* const back[] = {&form_->poker.menupok,  &form_->videoPoker.MENUVP, &form_->domino.MENUDOM,
                                      &form_->catena.menucat, &form_->ramino.MENURAM,    &form_->mahjongg.Command17};
-  std::vector<const vb::Control*> targets;
-  const vb::Control* leave = nullptr;
+  const vb::Control* const abandon[] = {&form_->poker.Command15,         &form_->poker.Command55, &form_->videoPoker.Command5,
+                                        &form_->domino.FINEDOM,          &form_->catena.FINECA,   &form_->ramino.ramesc,
+                                        &form_->mahjongg.ALTRAPARTITAMAH};
+  auto among = [](const auto& list, const vb::Control* c) {
+    return std::find(std::begin(list), std::end(list), c) != std::end(list);
+  };
+  std::vector<const vb::Control*> targets, leave, quit;
   for (const vb::Control* c : all) {
     if (!onScreen(*c) || dynamic_cast<const vb::Frame*>(c) == form_->screens().front() || !c->parent() ||
         c->parent() == &form_->root)
       continue;
+    if (among(back, c)) {
+      leave.push_back(c);
+      continue;
+    }
+    if (among(abandon, c)) {
+      quit.push_back(c);
+      continue;
+    }
     int weight = 1;
     if ((dynamic_cast<const vb::CommandButton*>(c) || dynamic_cast<const vb::OptionButton*>(c) ||
          dynamic_cast<const vb::ScrollBar*>(c)) &&
         c->enabled())
       weight = 6;
-    if (std::find(std::begin(back), std::end(back), c) != std::end(back)) {
-      leave = c;
-      continue;
-    }
     for (int w = 0; w < weight; ++w) targets.push_back(c);
   }
 
   auto pointOn = [&](const vb::Control& c) {
     const QRect r = c.widget()->rect();
     const QPoint inside(r.left() + pick(std::max(1, r.width())), r.top() + pick(std::max(1, r.height())));
-    return c.widget()->mapTo(form_.get(), inside);
+    const QPoint at = c.widget()->mapTo(form_.get(), inside);  // screens reach past the window's edge
+    return QPoint(std::clamp(at.x(), 0, form_->width() - 1), std::clamp(at.y(), 0, form_->height() - 1));
   };
   auto anywhere = [&] { return QPoint(pick(form_->width()), pick(form_->height())); };
   auto somewhere = [&](QString& what) {
-    if (leave && (targets.empty() || pick(250) == 0)) {
-      what = QString::fromStdString(name(*leave));
-      return pointOn(*leave);
+    const std::vector<const vb::Control*>* way = nullptr;
+    // Mahjongg's only screen is its board too: it is left as seldom as a game is abandoned
+    const int odds = !leave.empty() && leave.front() == &form_->mahjongg.Command17 ? 600 : 8;
+    if (!leave.empty() && (pick(odds) == 0 || targets.empty())) way = &leave;
+    if (!quit.empty() && (pick(600) == 0 || (targets.empty() && !way))) way = &quit;
+    if (way) {
+      const vb::Control& c = *(*way)[std::size_t(pick(int(way->size())))];
+      what = QString::fromStdString(name(c));
+      return pointOn(c);
     }
     if (targets.empty() || chance(8)) {
       what = QStringLiteral("the background");
