@@ -17,7 +17,6 @@ class ControlWidget : public QWidget {
   ControlWidget(Control* control, QWidget* parent) : QWidget(parent), control_(control) {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
   }
 
  protected:
@@ -221,6 +220,10 @@ void Control::applyFont() {
   refresh();
 }
 
+void Control::applyOpacity() {
+  if (widget_ && dynamic_cast<ControlWidget*>(widget_.data())) widget_->setAttribute(Qt::WA_OpaquePaintEvent, paintsWhole());
+}
+
 void Control::applyCursor() {
   if (!widget_) return;
   if (custom_ && icon_ != Pointer::None)
@@ -237,6 +240,7 @@ void Control::realize() {
   widget_->setGeometry(pixelRect());
   widget_->setEnabled(enabled_);
   widget_->setFont(toQFont(font_));
+  applyOpacity();
   applyCursor();
   refresh();
   placeInStack();
@@ -388,6 +392,7 @@ Label::Label(Container* parent, Rect rect, const QString& caption) : Control(par
 
 void Label::setTransparent(bool t) {
   transparent_ = t;
+  applyOpacity();
   repaint();
 }
 
@@ -530,6 +535,7 @@ void Shape::setBorderWidth(int w) {
 void Shape::setOpaque(bool opaque) {
   if (opaque_ == opaque) return;
   opaque_ = opaque;
+  applyOpacity();
   repaint();
 }
 

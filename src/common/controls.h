@@ -106,6 +106,9 @@ class Control {
   virtual bool lightweight() const { return false; }
   // Whether the control looks different while the left button holds it down.
   virtual bool showsPress() const { return false; }
+  // Whether its paint covers its whole rectangle, so nothing beneath needs painting.
+  virtual bool paintsWhole() const { return false; }
+  void applyOpacity();
   virtual QWidget* makeWidget(QWidget* parentWidget);
   virtual void realized() {}
   virtual void refresh();  // shows the new properties
@@ -170,6 +173,9 @@ class Frame : public Container {
  public:
   Frame(Container* parent, Rect rect, Colour back, const QString& caption = {}, int borderStyle = 0);
   void paint(QPainter& painter) override;
+
+ protected:
+  bool paintsWhole() const override { return true; }
 };
 
 // A box that shows a picture at its top-left corner and may hold controls. Its border
@@ -179,6 +185,9 @@ class PictureBox : public Container {
   PictureBox(Container* parent, Rect rect, Colour back = kButtonFace, int borderStyle = 1);
   int clientInset() const override { return borderStyle() ? 1 : 0; }
   void paint(QPainter& painter) override;
+
+ protected:
+  bool paintsWhole() const override { return true; }
 };
 
 // Text on a back colour (or on nothing, when transparent).
@@ -191,6 +200,7 @@ class Label : public Control {
 
  protected:
   bool lightweight() const override { return true; }
+  bool paintsWhole() const override { return !transparent_; }
 
  private:
   bool transparent_ = false;
@@ -204,6 +214,7 @@ class CommandButton : public Control {
 
  protected:
   bool showsPress() const override { return true; }
+  bool paintsWhole() const override { return true; }
 };
 
 // One of a group of option buttons: the buttons of one container exclude each other.
@@ -215,6 +226,9 @@ class OptionButton : public Control {
   void setValue(bool value);
   void paint(QPainter& painter) override;
   void mouseRelease(QMouseEvent* e) override;
+
+ protected:
+  bool paintsWhole() const override { return true; }
 
  private:
   bool value_ = false;
@@ -248,6 +262,7 @@ class Shape : public Control {
 
  protected:
   bool lightweight() const override { return true; }
+  bool paintsWhole() const override { return opaque_; }
   QWidget* makeWidget(QWidget* parentWidget) override;
 
  private:
