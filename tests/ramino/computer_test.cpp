@@ -82,6 +82,20 @@ TEST_F(RaminoComputer, TheLevelIsReadAtEveryTurn) {
   EXPECT_EQ(m().dt, 24);
 }
 
+TEST_F(RaminoComputer, ThePlayersWinHidesTheCardTheComputerTook) {
+  // the player holds three melds; the expert takes the six on the table for its sixes
+  const deck::Runs deal = {{0, "Aa 2a 3a 7b 7c 7d Jd Qd Kd"}, {10, "6a 6c 9b 2c 10a Kb 4c 8d Qa 3b Jc"}, {22, "6b"}};
+  play(Level::Esperto);
+  dealWith(r().ALTRORAM, deal);
+  passAndLetTheComputerPlay();
+  ASSERT_NE(ui::shown(r().ramcomp), nullptr);
+  EXPECT_EQ(r().ramin[21].picture(), face("6b"));
+  clickSlots({0, 1, 2, 3, 4, 5, 6, 7, 8});
+  EXPECT_NE(ui::shown(r().ramvin), nullptr);
+  EXPECT_EQ(ui::shown(r().ramcomp), nullptr);
+  expectState(State::GameOver);
+}
+
 TEST_F(RaminoComputer, ItsNinthWinEndsTheMatch) {
   play(Level::Esperto);
   m().ComRAM1 = 8;

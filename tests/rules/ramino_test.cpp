@@ -305,6 +305,55 @@ TEST_F(RaminoGame, SearchCases) {
   }
 }
 
+TEST_F(RaminoGame, PairMarksAreFoundAgainAtEveryTurn) {
+  // Turn 1: every hand card is paired or melded, and the jack drawn completes a set, so
+  // it takes the place of the first paired card, 5a. Its partner 5b is left alone.
+  // Turn 2: 2a completes the twos and the computer wins. 5b, no longer paired, is the
+  // first loose card and goes to the table; a pair mark kept from turn 1 would have
+  // given up the king at 11 instead.
+  for (Level level : {Level::Principiante, Level::Esperto}) {
+    SCOPED_TRACE(int(level));
+    deal({{10, "5a Kb Kc 5b Ja Jb 6c 7c 8c 2d 2c"}, {22, "9d"}, {23, "Jc 2a"}});
+    passTurn();
+    g.ramturncom_Click(level);
+    ASSERT_EQ(g.cardAt(kTable), card("5a"));
+    ASSERT_EQ(g.cardAt(10), card("Jc"));
+    // at the expert level the 5a on the table pairs with 5b, and is left there
+    passTurn();
+    g.ramturncom_Click(level);
+    EXPECT_EQ(g.cardAt(kTable), card("5b"));
+    EXPECT_EQ(g.cardAt(13), card("2a"));
+    EXPECT_EQ(g.cardAt(11), card("Kb"));
+    EXPECT_EQ(statuses(), (std::vector<i16>{2, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(g.dt, 25);
+    EXPECT_TRUE(g.ramper);
+  }
+}
+
+TEST_F(RaminoGame, ACardTakenIntoTheHandBringsItsMeldNumberToTheWin) {
+  // The jack that completes the jacks takes the place of 2a at 18. The search numbered
+  // the fours 0, the jacks 1 (sets first) and the run 2, so the win lays out the jacks
+  // with 18 among them before the run.
+  for (Level level : {Level::Principiante, Level::Esperto}) {
+    SCOPED_TRACE(int(level));
+    const bool expert = level == Level::Esperto;
+    deal({{10, "4a 4b 4c 7d 8d 9d Jb Jc 2a 6b Kc"}, {22, expert ? "Jd" : "5d"}, {23, expert ? "5d" : "Jd"}});
+    passTurn();
+    g.ramturncom_Click(level);
+    ASSERT_TRUE(g.ramper);
+    EXPECT_EQ(g.cardAt(18), card("Jd"));
+    EXPECT_EQ(g.grupram[18], 1);
+    const std::pair<int, int> layout[] = {{10, 600},  {11, 1200}, {12, 1800}, {16, 2400}, {17, 3000},
+                                          {18, 3600}, {13, 4200}, {14, 4800}, {15, 5400}};
+    for (const auto& [p, left] : layout) {
+      EXPECT_TRUE(g.raminShown[std::size_t(p)]) << p;
+      EXPECT_EQ(g.raminLeft[std::size_t(p)], left) << p;
+    }
+    EXPECT_FALSE(g.raminShown[19]);
+    EXPECT_FALSE(g.raminShown[20]);
+  }
+}
+
 TEST_F(RaminoGame, AMeldedCardIsNeverGivenUp) {
   // The hand holds a set and a run from the deal; whatever the table and the stock
   // give later, those cards stay melded at their positions.
