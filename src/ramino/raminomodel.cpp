@@ -178,32 +178,29 @@ void Game::setScrollMax(int maximum) {
 
 // ---------------------------------------------------------------- the player's turn
 
-void Game::mazzoram_Click() {
+void Game::holdTakenCard() {
   lib = 1;
-  historyPush();
   tavoloram = false;
   mazzoram = false;
-  drawnShown = true;
   clearSelection();
   cardButtons(true, kArrowsColour);
   ramlas = true;
   scambiaram = false;
   c = 0;
+}
+
+void Game::mazzoram_Click() {
+  historyPush();
+  holdTakenCard();
+  drawnShown = true;
   moveCard(dt, kPlayerDrawn);
   dt = i16(dt + 1);
   if (dt == kStockEnd) drawnGame(Side::Player);
 }
 
 void Game::tavoloram_Click() {
-  lib = 1;
-  tavoloram = false;
-  mazzoram = false;
+  holdTakenCard();
   takenShown = true;
-  clearSelection();
-  cardButtons(true, kArrowsColour);
-  ramlas = true;
-  scambiaram = false;
-  c = 0;
   moveCard(kTable, kPlayerDrawn);
 }
 

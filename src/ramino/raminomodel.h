@@ -176,6 +176,9 @@ class Game {
   void moveCard(int from, int to);
   void exchangeCards(int p, int q);
   void clearSelection();
+  // What MAZZO and TAVOLO both do with the card taken: the two buttons and the swap
+  // go, selections clear, the card buttons show their arrows and Lascia comes.
+  void holdTakenCard();
   void cardButtons(bool arrows, vb::Colour colour);
   void breakMeld(int Index);
   void layMeld();
