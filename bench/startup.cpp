@@ -42,7 +42,8 @@ long peakRssKb() {
   return -1;
 }
 
-// Reports once the window's first paint has been handled.
+// Reports once the first paint of the window, or of any widget in it, has been handled.
+// (The room's screens cover the whole window, so the window itself may never paint.)
 class FirstPaint : public QObject {
  public:
   bool eventFilter(QObject*, QEvent* e) override {
@@ -74,7 +75,7 @@ int child(int argc, char** argv, bool room) {
     window->setFixedSize(792, 573);
   }
   FirstPaint probe;
-  window->installEventFilter(&probe);
+  app.installEventFilter(&probe);
   window->show();
   return app.exec();
 }
