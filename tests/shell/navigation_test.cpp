@@ -81,3 +81,23 @@ TEST_F(RoomTest, EveryMahjonggEntryDealsAfreshOtherGamesStayAsLeft) {
   EXPECT_TRUE(form->poker.Op1.value());
   EXPECT_TRUE(form->poker.Option3.value());
 }
+
+// The deals made at start-up come from each game's own source, whatever their order.
+class ScriptedStartUp : public RoomTest {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 28; ++i) domino[std::size_t(i)] = (i * 5 + 2) % 28;
+    for (int i = 0; i < 51; ++i) ramino[std::size_t(i)] = (i * 7 + 3) % 52;
+    randoms.domino.script(vb::drawsFor(domino, 28));
+    randoms.ramino.script(vb::drawsFor(ramino, 52));
+    RoomTest::SetUp();
+  }
+  std::vector<int> domino = std::vector<int>(28), ramino = std::vector<int>(51);
+};
+
+TEST_F(ScriptedStartUp, DominoAndRaminoAreDealtFromTheirOwnScripts) {
+  EXPECT_EQ(randoms.domino.scriptLeft(), 0);
+  EXPECT_EQ(randoms.ramino.scriptLeft(), 0);
+  for (int i = 0; i < 28; ++i) EXPECT_EQ(form->domino.game.mazzodom[std::size_t(i)], domino[std::size_t(i)]) << i;
+  for (int i = 0; i < 51; ++i) EXPECT_EQ(form->ramino.model.mazram[std::size_t(i)], ramino[std::size_t(i)]) << i;
+}
