@@ -122,6 +122,7 @@ QRect Control::pixelRect() const {
 void Control::move(int left, int top) { setRect({left, top, rect_.width, rect_.height}); }
 
 void Control::setRect(Rect rect) {
+  if (rect == rect_) return;
   rect_ = rect;
   if (widget_) widget_->setGeometry(pixelRect());
 }
@@ -561,30 +562,42 @@ ScrollBar::ScrollBar(Container* parent, Rect rect, Qt::Orientation orientation)
     : Control(parent, rect), orientation_(orientation) {}
 
 void ScrollBar::setMinimum(int m) {
+  if (m == min_) return;
   min_ = m;
-  setValue(value_);  // a new range may move the value
+  rangeChanged();
 }
 
 void ScrollBar::setMaximum(int m) {
+  if (m == max_) return;
   max_ = m;
-  setValue(value_);  // a new range may move the value
+  rangeChanged();
 }
 
-void ScrollBar::setValue(int v) {
-  const int lo = std::min(min_, max_), hi = std::max(min_, max_);
-  v = std::clamp(v, lo, hi);
+void ScrollBar::rangeChanged() {
+  // a new range may move the value
+  const int v = std::clamp(value_, std::min(min_, max_), std::max(min_, max_));
   const bool changed = v != value_;
   value_ = v;
   refresh();
   if (changed && onChange) onChange();
 }
 
+void ScrollBar::setValue(int v) {
+  v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+  if (v == value_) return;
+  value_ = v;
+  refresh();
+  if (onChange) onChange();
+}
+
 void ScrollBar::setSmallChange(int c) {
+  if (c == small_) return;
   small_ = c;
   refresh();
 }
 
 void ScrollBar::setLargeChange(int c) {
+  if (c == large_) return;
   large_ = c;
   refresh();
 }

@@ -35,6 +35,7 @@ struct Rect {
   int top = 0;
   int width = 0;
   int height = 0;
+  bool operator==(const Rect&) const = default;
 };
 
 using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
@@ -294,6 +295,8 @@ class ScrollBar : public Control {
   void refresh() override;
 
  private:
+  void rangeChanged();
+
   Qt::Orientation orientation_;
   int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
   bool syncing_ = false;

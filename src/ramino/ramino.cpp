@@ -184,7 +184,7 @@ void Ramino::showTable() {
   for (int k = kComputerFirst; k <= kComputerDrawn; ++k) {
     PictureBox& card = ramin[k];
     card.setPicture(ramcar(g.cardAt(k)));
-    if (k <= kComputerLast && card.left() != g.raminLeft[std::size_t(k)]) card.move(g.raminLeft[std::size_t(k)], card.top());
+    if (k <= kComputerLast) card.move(g.raminLeft[std::size_t(k)], card.top());
     setShown(card, g.raminShown[std::size_t(k)]);
   }
   setShown(avvram, g.avvram);
@@ -202,10 +202,9 @@ void Ramino::showTable() {
     if (g.visualShown[std::size_t(k)]) place = k;
   if (place >= 0) visualram.setPicture(ramcar(g.visualCard[std::size_t(place)]));
   setShown(visualram, place >= 0);
-  // The bar repaints on every new range or value, so it is given only what changed.
   syncingScroll_ = true;
-  if (VScrollram1.maximum() != g.scrollMax) VScrollram1.setMaximum(g.scrollMax);
-  if (VScrollram1.value() != g.scrollValue) VScrollram1.setValue(g.scrollValue);
+  VScrollram1.setMaximum(g.scrollMax);
+  VScrollram1.setValue(g.scrollValue);
   syncingScroll_ = false;
 }
 

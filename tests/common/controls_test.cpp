@@ -134,8 +134,13 @@ TEST_F(ControlsTest, ScrollBarChangeFiresOnEveryNewValueAndOnlyThen) {
   EXPECT_EQ(bar.value(), 40);
   EXPECT_EQ(changes, 3);
 
-  // the player's click on the track arrives through the widget
+  // the widget shows every new range and value
   auto* qbar = static_cast<QAbstractSlider*>(bar.widget());
+  EXPECT_EQ(qbar->minimum(), 28);
+  EXPECT_EQ(qbar->maximum(), 40);
+  EXPECT_EQ(qbar->value(), 40);
+
+  // the player's click on the track arrives through the widget
   qbar->triggerAction(QAbstractSlider::SliderSingleStepSub);
   EXPECT_EQ(bar.value(), 39);
   EXPECT_EQ(changes, 4);
