@@ -413,6 +413,15 @@ void Game::tableCardTrial() {
   statram[at(kComputerDrawn)] = kLoose;
 }
 
+void Game::playStockCard() {
+  drawFromStock();
+  meldSearch();
+  discardChoice();
+  dt = i16(dt + 1);
+  if (computerWin()) return;
+  if (dt >= kStockEnd) drawnGame(Side::Computer);
+}
+
 void Game::ramturncom_Click(Level level) {
   if (level == Level::Principiante) {
     tavoloram = true;
@@ -420,12 +429,7 @@ void Game::ramturncom_Click(Level level) {
     ramturncom = false;
     clearPairs();
     historyPush();
-    drawFromStock();
-    meldSearch();
-    discardChoice();
-    dt = i16(dt + 1);
-    if (computerWin()) return;
-    if (dt >= kStockEnd) drawnGame(Side::Computer);
+    playStockCard();
     return;
   }
 
@@ -452,12 +456,7 @@ void Game::ramturncom_Click(Level level) {
     historyPush();
   }
   clearPairs();
-  drawFromStock();
-  meldSearch();
-  discardChoice();
-  dt = i16(dt + 1);
-  if (computerWin()) return;
-  if (dt >= kStockEnd) drawnGame(Side::Computer);
+  playStockCard();
 }
 
 }  // namespace ramino

@@ -97,6 +97,9 @@ class Game {
   // are laid out. True when it has won.
   bool computerWin();
   // The next stock card, or the table card, becomes card 21, loose.
+  // The end of a turn at either level: the next stock card is drawn and searched, a card
+  // is given up, and the computer wins or, with the stock used up, the game is drawn.
+  void playStockCard();
   void drawFromStock();
   void tableCardTrial();
 
