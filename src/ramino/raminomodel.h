@@ -96,10 +96,10 @@ class Game {
   // Counts the melded hand cards; at nine or more the computer has won and its melds
   // are laid out. True when it has won.
   bool computerWin();
-  // The next stock card, or the table card, becomes card 21, loose.
   // The end of a turn at either level: the next stock card is drawn and searched, a card
   // is given up, and the computer wins or, with the stock used up, the game is drawn.
   void playStockCard();
+  // The next stock card, or the table card, becomes card 21, loose.
   void drawFromStock();
   void tableCardTrial();
 
