@@ -11,6 +11,7 @@
 #include "catena/catena.h"
 #include "common/random.h"
 #include "support/gameroom.h"
+#include "support/savefile.h"
 #include "support/ui.h"
 
 namespace catenatest {
@@ -46,13 +47,7 @@ class CatenaTest : public ui::GameRoom<Catena> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(scratch.isValid());
-    home = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(scratch.path()));
     ui::GameRoom<Catena>::SetUp();
-  }
-  void TearDown() override {
-    ui::GameRoom<Catena>::TearDown();
-    QDir::setCurrent(home);
   }
 
   // A later run of the program in the same folder.
@@ -120,8 +115,7 @@ class CatenaTest : public ui::GameRoom<Catena> {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 
-  QTemporaryDir scratch;
-  QString home;
+  savefile::ScratchFolder scratch;  // the current directory
 };
 
 }  // namespace catenatest

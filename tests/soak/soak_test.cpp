@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <map>
 
+#include "support/savefile.h"
+
 namespace {
 
 std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
@@ -22,14 +24,10 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
 TEST(Soak, TheRoomHoldsUnderASeededStreamOfMouseInput) {
   const std::uint64_t seed = fromEnvironment("VERTALBA_SOAK_SEED", 20261213);
   const long events = long(fromEnvironment("VERTALBA_SOAK_EVENTS", 20000));
-  // the save files go to a scratch folder
-  QTemporaryDir scratch;
+  savefile::ScratchFolder scratch;
   ASSERT_TRUE(scratch.isValid());
-  const QString home = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(scratch.path()));
   std::map<QString, long> seen;  // events per game, to show that every game was played
   const soak::Report report = soak::run(seed, events, [&seen](const QString& game, qint64) { ++seen[game]; });
-  QDir::setCurrent(home);
   EXPECT_EQ(report.failure, "");
   EXPECT_EQ(report.sent, events);
   std::printf("seed %llu: %ld events:", static_cast<unsigned long long>(seed), report.sent);

@@ -14,6 +14,19 @@
 
 namespace savefile {
 
+// A scratch folder that is the current directory while the object lives, so that the
+// games' save files land there and never in the source tree.
+class ScratchFolder : public QTemporaryDir {
+ public:
+  ScratchFolder() : home_(QDir::currentPath()) { QDir::setCurrent(path()); }
+  ~ScratchFolder() { QDir::setCurrent(home_); }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+ private:
+  QString home_;
+};
+
 enum class Unusable { FolderOfThatName, DirectoryGone, ReadOnlyDirectory, NamedPipe };
 
 inline const auto kEveryUnusable =

@@ -9,6 +9,7 @@
 
 #include "common/random.h"
 #include "support/gameroom.h"
+#include "support/savefile.h"
 #include "support/ui.h"
 #include "videopoker/videopoker.h"
 
@@ -43,13 +44,7 @@ class VideoPokerTest : public ui::GameRoom<VideoPoker> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(scratch.isValid());
-    home = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(scratch.path()));
     GameRoom::SetUp();
-  }
-  void TearDown() override {
-    GameRoom::TearDown();
-    QDir::setCurrent(home);
   }
 
   VideoPoker& vp() { return *game; }
@@ -96,8 +91,7 @@ class VideoPokerTest : public ui::GameRoom<VideoPoker> {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 
-  QTemporaryDir scratch;
-  QString home;
+  savefile::ScratchFolder scratch;  // the current directory
 };
 
 }  // namespace vptest
