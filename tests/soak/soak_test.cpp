@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <map>
 
 #include "support/savefile.h"
