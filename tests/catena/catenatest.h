@@ -2,9 +2,7 @@
 // Plays Catena through its window on a room of its own: scripted deals, whole levels of
 // hands, and a scratch folder as the current directory so the save file lands there.
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
 

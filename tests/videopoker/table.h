@@ -2,8 +2,7 @@
 // Plays video poker through the real window: scripted deals, whole series of hands,
 // and a scratch folder as the current directory so the save file lands there.
 
-#include <QDir>
-#include <QTemporaryDir>
+#include <QFile>
 #include <array>
 #include <vector>
 
