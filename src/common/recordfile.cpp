@@ -1,10 +1,12 @@
 #include "common/recordfile.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 namespace vb {
 namespace {
@@ -15,6 +17,13 @@ int openNoWait(const QByteArray& path, int flags) {
     fd = ::open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   return fd;
+}
+
+// Whether a file may reach this size under the process's file-size limit.
+bool withinSizeLimit(off_t size) {
+  rlimit limit;
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+  return rlim_t(size) <= limit.rlim_cur;
 }
 
 }  // namespace
@@ -70,20 +79,47 @@ bool RecordFile::writeInt(int record, std::int16_t value) {
   return put == 2 && ::fsync(fd_) == 0;
 }
 
-bool RecordFile::writeIntInWholeRecord(int record, std::int16_t value) {
-  if (fd_ < 0 || !writable_ || record < 1) return false;
-  const off_t end = off_t(record) * kRecordLength;
+bool RecordFile::writeIntInWholeRecord(int record, std::int16_t value) { return writeIntsInWholeRecords(record, {value}); }
+
+bool RecordFile::writeIntsInWholeRecords(int first, std::initializer_list<std::int16_t> values) {
+  if (fd_ < 0 || !writable_ || first < 1 || values.size() == 0) return false;
+  const off_t start = off_t(first - 1) * kRecordLength;
+  const off_t span = off_t(values.size() - 1) * kRecordLength + 2;  // first integer to the end of the last
+  const off_t end = start + off_t(values.size()) * kRecordLength;   // end of the last record
   struct stat st;
   if (::fstat(fd_, &st) != 0) return false;
+  // Past the file-size limit the system would cut the write short, or stop the program.
+  if (!withinSizeLimit(st.st_size < end ? end : start + span)) return false;
   if (st.st_size < end) {
-    // The new bytes read as zeros; the write below takes them to the disk with it.
+    // Room first, allocated rather than a hole, so the one write below cannot end short
+    // on a full disk. The new bytes read as zeros, as the missing ones did.
     int grown;
     do {
-      grown = ::ftruncate(fd_, end);
-    } while (grown < 0 && errno == EINTR);
+      grown = ::posix_fallocate(fd_, st.st_size, end - st.st_size);
+    } while (grown == EINTR);
     if (grown != 0) return false;
   }
-  return writeInt(record, value);
+
+  std::vector<unsigned char> bytes(std::size_t(span), 0);
+  for (std::size_t have = 0; have < bytes.size();) {
+    const ssize_t got = ::pread(fd_, bytes.data() + have, bytes.size() - have, start + off_t(have));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;  // the file ended early after all: zeros there
+    have += std::size_t(got);
+  }
+  std::size_t at = 0;
+  for (const std::int16_t value : values) {
+    const auto u = std::uint16_t(value);
+    bytes[at] = static_cast<unsigned char>(u & 0xFF);
+    bytes[at + 1] = static_cast<unsigned char>(u >> 8);
+    at += kRecordLength;
+  }
+  ssize_t put;
+  do {
+    put = ::pwrite(fd_, bytes.data(), bytes.size(), start);
+  } while (put < 0 && errno == EINTR);
+  return put == span && ::fsync(fd_) == 0;
 }
 
 }  // namespace vb

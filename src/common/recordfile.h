@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 namespace vb {
@@ -39,6 +40,22 @@ class RecordFile {
   // end of this record, it first grows with zeros to hold all of it. Bytes already in
   // the file stay as they are.
   bool writeIntInWholeRecord(int record, std::int16_t value);
+
+  // Writes the integers at the start of records `first`, `first` + 1, ... as one change,
+  // in a file that is to hold whole records. The file first grows with zeros, on space
+  // taken from the disk there and then, to the end of the last record; growing changes
+  // no value a read gives. Then the bytes from the first integer to the end of the last
+  // go to the file in a single write, those between the integers as they were, and
+  // then to the disk. Bytes outside the integers stay as they are.
+  //
+  // A kill or a crash of the program at any moment leaves either every old integer or
+  // every new one: once the file has room for it, the system does not cut short a write
+  // that lies within one 4096-byte page of a regular file, and the integers of the
+  // first hundred records lie in the first page. A write that could not be made whole,
+  // for want of disk space, past the file-size limit or in a file that may only be
+  // read, is not begun: the call returns false with every integer as it was. True only
+  // once the new integers are on the disk.
+  bool writeIntsInWholeRecords(int first, std::initializer_list<std::int16_t> values);
 
  private:
   int fd_ = -1;

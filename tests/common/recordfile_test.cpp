@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <vector>
+
+#include "support/savefile.h"
 
 namespace {
 
@@ -93,6 +96,98 @@ TEST_F(RecordFileTest, AWholeRecordWriteGrowsTheFileWithZerosAndKeepsWhatWasTher
 
   vb::RecordFile missing(dir.filePath(QStringLiteral("missing/score.dat")));
   EXPECT_FALSE(missing.writeIntInWholeRecord(1, 6));
+}
+
+struct Several {
+  const char* name;
+  QByteArray before;
+  int first;
+  std::vector<std::int16_t> values;
+  QByteArray after;
+};
+
+void PrintTo(const Several& s, std::ostream* os) { *os << s.name; }
+
+// The file as it was, with these integers at the start of their records.
+QByteArray with(QByteArray bytes, int first, const std::vector<std::int16_t>& values) {
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const int at = (first - 1 + int(k)) * 40;
+    bytes[at] = char(std::uint16_t(values[k]) & 0xFF);
+    bytes[at + 1] = char(std::uint16_t(values[k]) >> 8);
+  }
+  return bytes;
+}
+
+const QByteArray kFiller(100, '\x55');
+
+class SeveralIntegers : public RecordFileTest, public testing::WithParamInterface<Several> {};
+
+TEST_P(SeveralIntegers, GoToTheStartOfTheirRecordsAndEveryOtherByteStays) {
+  const Several& t = GetParam();
+  write(t.before);
+  {
+    vb::RecordFile file(path());
+    switch (t.values.size()) {
+      case 1:
+        ASSERT_TRUE(file.writeIntsInWholeRecords(t.first, {t.values[0]}));
+        break;
+      case 2:
+        ASSERT_TRUE(file.writeIntsInWholeRecords(t.first, {t.values[0], t.values[1]}));
+        break;
+      default:
+        ASSERT_TRUE(file.writeIntsInWholeRecords(t.first, {t.values[0], t.values[1], t.values[2]}));
+    }
+  }
+  EXPECT_EQ(bytes().toHex(' ').toStdString(), t.after.toHex(' ').toStdString());
+  vb::RecordFile file(path());
+  for (std::size_t k = 0; k < t.values.size(); ++k)
+    EXPECT_EQ(file.readInt(t.first + int(k)), std::optional<std::int16_t>(t.values[k]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SeveralIntegers,
+    testing::Values(
+        Several{"empty", {}, 1, {34, 2}, with(QByteArray(80, '\0'), 1, {34, 2})},
+        // a score alone, and a pair as written with no whole records: they grow with zeros
+        Several{"score_only", QByteArray::fromHex("0C00"), 1, {-2, 32767}, with(QByteArray(80, '\0'), 1, {-2, 32767})},
+        Several{"older_pair", kFiller.left(42), 1, {7, 0}, with(kFiller.left(42) + QByteArray(38, '\0'), 1, {7, 0})},
+        Several{"long_file", kFiller, 1, {-32768, 9}, with(kFiller, 1, {-32768, 9})},
+        Several{"from_record_two", kFiller.left(50), 2, {1, 2, 3}, with(kFiller.left(50) + QByteArray(110, '\0'), 2, {1, 2, 3})},
+        Several{"one", kFiller.left(10), 1, {6}, with(kFiller.left(10) + QByteArray(30, '\0'), 1, {6})}),
+    [](const testing::TestParamInfo<Several>& info) { return std::string(info.param.name); });
+
+TEST_F(RecordFileTest, SeveralIntegersThatCannotAllBeWrittenChangeNothing) {
+  // the file may not grow to hold the last record, or the last integer lies past the
+  // file-size limit: nothing is written, not even the first integer
+  for (const auto& [size, limit] : {std::pair{42, 60}, std::pair{80, 30}, std::pair{2, 79}}) {
+    SCOPED_TRACE(testing::Message() << size << " bytes under a limit of " << limit);
+    write(kFiller.left(size));
+    {
+      vb::RecordFile file(path());
+      savefile::FileSizeLimit limited{rlim_t(limit)};
+      EXPECT_FALSE(file.writeIntsInWholeRecords(1, {7, 8}));
+    }
+    EXPECT_EQ(bytes().toHex(' ').toStdString(), kFiller.left(size).toHex(' ').toStdString());
+  }
+  // no integers, no record 0, no file
+  write(kFiller);
+  {
+    vb::RecordFile file(path());
+    EXPECT_FALSE(file.writeIntsInWholeRecords(1, {}));
+    EXPECT_FALSE(file.writeIntsInWholeRecords(0, {7, 8}));
+  }
+  EXPECT_EQ(bytes(), kFiller);
+  vb::RecordFile missing(dir.filePath(QStringLiteral("missing/score.dat")));
+  EXPECT_FALSE(missing.writeIntsInWholeRecords(1, {7, 8}));
+}
+
+TEST_F(RecordFileTest, SeveralIntegersInAFileThatMayOnlyBeReadChangeNothing) {
+  write(kFiller);
+  QFile::setPermissions(path(), QFile::ReadOwner);
+  vb::RecordFile readOnly(path());
+  if (QFileInfo(path()).isWritable()) GTEST_SKIP() << "this user may write a read-only file";
+  EXPECT_FALSE(readOnly.writeIntsInWholeRecords(1, {7, 8}));
+  EXPECT_EQ(bytes(), kFiller);
 }
 
 TEST_F(RecordFileTest, AFileTooShortForTheIntegerReadsZero) {
