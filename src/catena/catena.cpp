@@ -270,8 +270,10 @@ void Catena::FINECA_Click() {
 
 void Catena::SALVACAT_Click() {
   RecordFile file(kSaveFile);
-  // Each record is written whole; bytes already in the file stay as they are.
-  const bool saved = file.writeIntInWholeRecord(1, game.SOMMA) && file.writeIntInWholeRecord(2, game.LV);
+  // Score and level go to the file together, in one write, or not at all: a kill or a
+  // full disk never leaves the new score beside the old level. Records are written
+  // whole; bytes already in the file stay as they are.
+  const bool saved = file.writeIntsInWholeRecords(1, {game.SOMMA, game.LV});
   if (!saved) std::fprintf(stderr, "catena: could not save the score and level in %s\n", qPrintable(kSaveFile));
 }
 
