@@ -273,7 +273,8 @@ void Catena::SALVACAT_Click() {
   // Score and level go to the file together, in one write, or not at all: a kill or a
   // full disk never leaves the new score beside the old level. Records are written
   // whole; bytes already in the file stay as they are.
-  const bool saved = file.writeIntsInWholeRecords(1, {game.SOMMA, game.LV});
+  const std::int16_t scoreAndLevel[] = {game.SOMMA, game.LV};
+  const bool saved = file.writeIntsInWholeRecords(1, scoreAndLevel);
   if (!saved) std::fprintf(stderr, "catena: could not save the score and level in %s\n", qPrintable(kSaveFile));
 }
 

@@ -26,6 +26,13 @@ bool withinSizeLimit(off_t size) {
   return rlim_t(size) <= limit.rlim_cur;
 }
 
+// A 16-bit integer as its two bytes, low byte first.
+void putInt(unsigned char* at, std::int16_t value) {
+  const auto u = std::uint16_t(value);
+  at[0] = static_cast<unsigned char>(u & 0xFF);
+  at[1] = static_cast<unsigned char>(u >> 8);
+}
+
 }  // namespace
 
 RecordFile::RecordFile(const QString& path) {
@@ -68,8 +75,8 @@ std::optional<std::int16_t> RecordFile::readInt(int record) {
 bool RecordFile::writeInt(int record, std::int16_t value) {
   if (fd_ < 0 || !writable_ || record < 1) return false;
   const off_t at = off_t(record - 1) * kRecordLength;
-  const auto u = std::uint16_t(value);
-  const unsigned char bytes[2] = {static_cast<unsigned char>(u & 0xFF), static_cast<unsigned char>(u >> 8)};
+  unsigned char bytes[2];
+  putInt(bytes, value);
   ssize_t put;
   do {
     put = ::pwrite(fd_, bytes, 2, at);
@@ -79,10 +86,10 @@ bool RecordFile::writeInt(int record, std::int16_t value) {
   return put == 2 && ::fsync(fd_) == 0;
 }
 
-bool RecordFile::writeIntInWholeRecord(int record, std::int16_t value) { return writeIntsInWholeRecords(record, {value}); }
+bool RecordFile::writeIntInWholeRecord(int record, std::int16_t value) { return writeIntsInWholeRecords(record, {&value, 1}); }
 
-bool RecordFile::writeIntsInWholeRecords(int first, std::initializer_list<std::int16_t> values) {
-  if (fd_ < 0 || !writable_ || first < 1 || values.size() == 0) return false;
+bool RecordFile::writeIntsInWholeRecords(int first, std::span<const std::int16_t> values) {
+  if (fd_ < 0 || !writable_ || first < 1 || values.empty()) return false;
   const off_t start = off_t(first - 1) * kRecordLength;
   const off_t span = off_t(values.size() - 1) * kRecordLength + 2;  // first integer to the end of the last
   const off_t end = start + off_t(values.size()) * kRecordLength;   // end of the last record
@@ -108,13 +115,7 @@ bool RecordFile::writeIntsInWholeRecords(int first, std::initializer_list<std::i
     if (got == 0) break;  // the file ended early after all: zeros there
     have += std::size_t(got);
   }
-  std::size_t at = 0;
-  for (const std::int16_t value : values) {
-    const auto u = std::uint16_t(value);
-    bytes[at] = static_cast<unsigned char>(u & 0xFF);
-    bytes[at + 1] = static_cast<unsigned char>(u >> 8);
-    at += kRecordLength;
-  }
+  for (std::size_t k = 0; k < values.size(); ++k) putInt(&bytes[k * kRecordLength], values[k]);
   ssize_t put;
   do {
     put = ::pwrite(fd_, bytes.data(), bytes.size(), start);

@@ -10,8 +10,8 @@
 
 #include <QString>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
+#include <span>
 
 namespace vb {
 
@@ -55,7 +55,7 @@ class RecordFile {
   // for want of disk space, past the file-size limit or in a file that may only be
   // read, is not begun: the call returns false with every integer as it was. True only
   // once the new integers are on the disk.
-  bool writeIntsInWholeRecords(int first, std::initializer_list<std::int16_t> values);
+  bool writeIntsInWholeRecords(int first, std::span<const std::int16_t> values);
 
  private:
   int fd_ = -1;

@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -155,11 +154,14 @@ TEST_F(InterruptedSave, BetweenAnyTwoOfItsStepsTheFileHoldsAWholePair) {
     GTEST_SKIP() << "this machine lets no process trace another (errno " << traced << ")";
   }
   // The child ends with the test, whatever stops the test.
-  const auto reap = [](const pid_t* pid) {
-    ::kill(*pid, SIGKILL);
-    ::waitpid(*pid, nullptr, 0);
-  };
-  std::unique_ptr<const pid_t, decltype(reap)> running(&child, reap);
+  struct Reaper {
+    pid_t pid;
+    ~Reaper() {
+      if (pid <= 0) return;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  } running{child};
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSTOPPED(status));
   ASSERT_EQ(::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL), 0);
@@ -171,7 +173,7 @@ TEST_F(InterruptedSave, BetweenAnyTwoOfItsStepsTheFileHoldsAWholePair) {
     ASSERT_EQ(::ptrace(PTRACE_SYSCALL, child, nullptr, signal), 0);
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     if (WIFEXITED(status) || WIFSIGNALED(status)) {
-      running.release();
+      running.pid = 0;
       break;
     }
     signal = 0;

@@ -119,6 +119,7 @@ QByteArray with(QByteArray bytes, int first, const std::vector<std::int16_t>& va
 }
 
 const QByteArray kFiller(100, '\x55');
+const std::int16_t kPair[] = {7, 8};
 
 class SeveralIntegers : public RecordFileTest, public testing::WithParamInterface<Several> {};
 
@@ -127,16 +128,7 @@ TEST_P(SeveralIntegers, GoToTheStartOfTheirRecordsAndEveryOtherByteStays) {
   write(t.before);
   {
     vb::RecordFile file(path());
-    switch (t.values.size()) {
-      case 1:
-        ASSERT_TRUE(file.writeIntsInWholeRecords(t.first, {t.values[0]}));
-        break;
-      case 2:
-        ASSERT_TRUE(file.writeIntsInWholeRecords(t.first, {t.values[0], t.values[1]}));
-        break;
-      default:
-        ASSERT_TRUE(file.writeIntsInWholeRecords(t.first, {t.values[0], t.values[1], t.values[2]}));
-    }
+    ASSERT_TRUE(file.writeIntsInWholeRecords(t.first, t.values));
   }
   EXPECT_EQ(bytes().toHex(' ').toStdString(), t.after.toHex(' ').toStdString());
   vb::RecordFile file(path());
@@ -165,7 +157,7 @@ TEST_F(RecordFileTest, SeveralIntegersThatCannotAllBeWrittenChangeNothing) {
     {
       vb::RecordFile file(path());
       savefile::FileSizeLimit limited{rlim_t(limit)};
-      EXPECT_FALSE(file.writeIntsInWholeRecords(1, {7, 8}));
+      EXPECT_FALSE(file.writeIntsInWholeRecords(1, kPair));
     }
     EXPECT_EQ(bytes().toHex(' ').toStdString(), kFiller.left(size).toHex(' ').toStdString());
   }
@@ -174,11 +166,11 @@ TEST_F(RecordFileTest, SeveralIntegersThatCannotAllBeWrittenChangeNothing) {
   {
     vb::RecordFile file(path());
     EXPECT_FALSE(file.writeIntsInWholeRecords(1, {}));
-    EXPECT_FALSE(file.writeIntsInWholeRecords(0, {7, 8}));
+    EXPECT_FALSE(file.writeIntsInWholeRecords(0, kPair));
   }
   EXPECT_EQ(bytes(), kFiller);
   vb::RecordFile missing(dir.filePath(QStringLiteral("missing/score.dat")));
-  EXPECT_FALSE(missing.writeIntsInWholeRecords(1, {7, 8}));
+  EXPECT_FALSE(missing.writeIntsInWholeRecords(1, kPair));
 }
 
 TEST_F(RecordFileTest, SeveralIntegersInAFileThatMayOnlyBeReadChangeNothing) {
@@ -186,7 +178,7 @@ TEST_F(RecordFileTest, SeveralIntegersInAFileThatMayOnlyBeReadChangeNothing) {
   QFile::setPermissions(path(), QFile::ReadOwner);
   vb::RecordFile readOnly(path());
   if (QFileInfo(path()).isWritable()) GTEST_SKIP() << "this user may write a read-only file";
-  EXPECT_FALSE(readOnly.writeIntsInWholeRecords(1, {7, 8}));
+  EXPECT_FALSE(readOnly.writeIntsInWholeRecords(1, kPair));
   EXPECT_EQ(bytes(), kFiller);
 }
 
