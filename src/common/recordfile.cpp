@@ -19,6 +19,8 @@ int openNoWait(const QByteArray& path, int flags) {
   return fd;
 }
 
+constexpr off_t kPage = 4096;
+
 // Whether a file may reach this size under the process's file-size limit.
 bool withinSizeLimit(off_t size) {
   rlimit limit;
@@ -89,30 +91,38 @@ bool RecordFile::writeInt(int record, std::int16_t value) {
 bool RecordFile::writeIntInWholeRecord(int record, std::int16_t value) { return writeIntsInWholeRecords(record, {&value, 1}); }
 
 bool RecordFile::writeIntsInWholeRecords(int first, std::span<const std::int16_t> values) {
-  if (fd_ < 0 || !writable_ || first < 1 || values.empty()) return false;
+  if (fd_ < 0 || !writable_ || first < 1 || values.empty() || values.size() > std::size_t(kPage / kRecordLength)) return false;
   const off_t start = off_t(first - 1) * kRecordLength;
-  const off_t span = off_t(values.size() - 1) * kRecordLength + 2;  // first integer to the end of the last
-  const off_t end = start + off_t(values.size()) * kRecordLength;   // end of the last record
+  const off_t end = start + off_t(values.size()) * kRecordLength;  // end of the last record
+  // Only a write within one page is made whole or not at all; these records must lie in one.
+  if (start / kPage != (end - 1) / kPage) return false;
   struct stat st;
   if (::fstat(fd_, &st) != 0) return false;
-  // Past the file-size limit the system would cut the write short, or stop the program.
-  if (!withinSizeLimit(st.st_size < end ? end : start + span)) return false;
-  if (st.st_size < end) {
-    // Room first, allocated rather than a hole, so the one write below cannot end short
-    // on a full disk. The new bytes read as zeros, as the missing ones did.
-    int grown;
+  // A file long enough keeps its size: the write runs from the first integer to the end
+  // of the last. A shorter one grows in that same write, which then runs to the end of
+  // the last record, so that the file never holds the growth without the integers.
+  const bool grows = st.st_size < end;
+  const off_t length = grows ? end - start : off_t(values.size() - 1) * kRecordLength + 2;
+  // Past the file-size limit the system would cut the write short.
+  if (!withinSizeLimit(start + length)) return false;
+  if (grows) {
+    // Room on the disk first, without changing the file's size, so that the write cannot
+    // end short on a full disk. A file system that cannot reserve room gets the write
+    // all the same.
+    int reserved;
     do {
-      grown = ::posix_fallocate(fd_, st.st_size, end - st.st_size);
-    } while (grown == EINTR);
-    if (grown != 0) return false;
+      reserved = ::fallocate(fd_, FALLOC_FL_KEEP_SIZE, start, length);
+    } while (reserved != 0 && errno == EINTR);
+    if (reserved != 0 && errno != EOPNOTSUPP && errno != ENOSYS) return false;
   }
 
-  std::vector<unsigned char> bytes(std::size_t(span), 0);
+  // The bytes as they are in the file, zeros past its end, with the integers put in.
+  std::vector<unsigned char> bytes(std::size_t(length), 0);
   for (std::size_t have = 0; have < bytes.size();) {
     const ssize_t got = ::pread(fd_, bytes.data() + have, bytes.size() - have, start + off_t(have));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return false;
-    if (got == 0) break;  // the file ended early after all: zeros there
+    if (got == 0) break;  // the end of the file
     have += std::size_t(got);
   }
   for (std::size_t k = 0; k < values.size(); ++k) putInt(&bytes[k * kRecordLength], values[k]);
@@ -120,7 +130,7 @@ bool RecordFile::writeIntsInWholeRecords(int first, std::span<const std::int16_t
   do {
     put = ::pwrite(fd_, bytes.data(), bytes.size(), start);
   } while (put < 0 && errno == EINTR);
-  return put == span && ::fsync(fd_) == 0;
+  return put == length && ::fsync(fd_) == 0;
 }
 
 }  // namespace vb

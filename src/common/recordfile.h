@@ -37,24 +37,31 @@ class RecordFile {
   bool writeInt(int record, std::int16_t value);
 
   // The same, for a file that is to hold whole records: where the file ends before the
-  // end of this record, it first grows with zeros to hold all of it. Bytes already in
-  // the file stay as they are.
+  // end of this record, it grows with zeros to hold all of it. Bytes already in the file
+  // stay as they are. The one-integer case of the call below, with its promises.
   bool writeIntInWholeRecord(int record, std::int16_t value);
 
-  // Writes the integers at the start of records `first`, `first` + 1, ... as one change,
-  // in a file that is to hold whole records. The file first grows with zeros, on space
-  // taken from the disk there and then, to the end of the last record; growing changes
-  // no value a read gives. Then the bytes from the first integer to the end of the last
-  // go to the file in a single write, those between the integers as they were, and
-  // then to the disk. Bytes outside the integers stay as they are.
+  // Writes the integers at the start of records `first`, `first` + 1, ... in a file that
+  // is to hold whole records, as one write to the file: the bytes from the first integer
+  // to the end of the last, those between the integers as they were. Where the file ends
+  // before the last record does, that write also runs to the end of the last record,
+  // with zeros past the file's old end, so the file grows in the same write; room for it
+  // is reserved on the disk before, where the file system can. Then the file goes to the
+  // disk. No byte outside the integers changes and the file never shrinks. (Growing past
+  // the end of a file that stops inside the integer of a record before `first` makes that
+  // integer read with its missing byte as zero.)
   //
-  // A kill or a crash of the program at any moment leaves either every old integer or
-  // every new one: once the file has room for it, the system does not cut short a write
-  // that lies within one 4096-byte page of a regular file, and the integers of the
-  // first hundred records lie in the first page. A write that could not be made whole,
-  // for want of disk space, past the file-size limit or in a file that may only be
-  // read, is not begun: the call returns false with every integer as it was. True only
-  // once the new integers are on the disk.
+  // Refused, with false and the file as it was: records that do not lie within one
+  // 4096-byte page of the file (records 1 to 102 lie in the first), a write the file-size
+  // limit would cut short, a disk with no room for the growth, a file that may only be
+  // read.
+  //
+  // On Linux, for the calls it accepts, a kill of the program at any moment leaves the
+  // file as it was, its size included, or holding every new integer: the system neither
+  // cuts short nor half-makes a write to a regular file that lies within one page, and a
+  // write that fails has changed nothing. True only once the new integers are on the
+  // disk. Should the file fail to reach the disk after the write, the call returns false
+  // with the new integers, all of them, in the file.
   bool writeIntsInWholeRecords(int first, std::span<const std::int16_t> values);
 
  private:

@@ -1,17 +1,25 @@
-// SALVA cut off part way: by a kill, by a stop between any two of its steps, or by a
-// file that cannot grow. CATENA.dat must then hold the pair saved before or the new
-// pair, whole, never the new score beside the old level.
+// SALVA cut off part way: by a kill, by a stop between any two of its steps, by a write
+// that fails, or by a file that cannot grow. CATENA.dat must then read as it did, its
+// size included, or hold the new pair whole: never the new score beside the old level,
+// nor a pair that was never saved.
 
 #include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
@@ -38,11 +46,12 @@ QByteArray fileHolding(Pair p, int size = 80) {
   return bytes;
 }
 
+// The pair saved before, and the one SALVA saves now.
+constexpr Pair kOld{100, 3};
+constexpr Pair kNew{80, 4};
+
 class InterruptedSave : public CatenaTest {
  protected:
-  static constexpr Pair kOld{100, 3};
-  static constexpr Pair kNew{80, 4};
-
   // As a player would come to it: the file holds score 100 at level 3; CARICA, CONTINUA
   // (70 at level 4) and a level worth 10 leave 80 at level 4 on the options screen,
   // ready for SALVA.
@@ -65,15 +74,26 @@ class InterruptedSave : public CatenaTest {
     c().game.LV = std::int16_t(p.level);
   }
 
-  // What the file holds, told as one of the two pairs when it is one.
-  static std::string describe(const QByteArray& now) {
-    if (now == fileHolding(kOld)) return "the old pair";
-    if (now == fileHolding(kNew)) return "the new pair";
-    if (now.size() == 80) {
-      const auto at = [&](int i) { return std::int16_t(std::uint8_t(now[i]) | std::uint8_t(now[i + 1]) << 8); };
-      if (fileHolding({at(0), at(40)}) == now) return "score " + std::to_string(at(0)) + " at level " + std::to_string(at(40));
-    }
-    return "other bytes: " + now.toHex(' ').toStdString();
+  // The file SALVA leaves from these bytes: two whole records, zeros where the file used
+  // to end, the new pair put in.
+  static QByteArray withTheNewPair(QByteArray bytes) {
+    if (bytes.size() < 80) bytes.append(QByteArray(80 - bytes.size(), '\0'));
+    const QByteArray pair = fileHolding(kNew);
+    bytes.replace(0, 2, pair.mid(0, 2));
+    bytes.replace(40, 2, pair.mid(40, 2));
+    return bytes;
+  }
+
+  // What the file holds, told as one of the two pairs when it is one: the file as it was
+  // before SALVA or as SALVA leaves it. Otherwise the pair CARICA would read, and the bytes.
+  static std::string describe(const QByteArray& now, const QByteArray& before = fileHolding(kOld)) {
+    if (now == before) return "the old pair";
+    if (now == withTheNewPair(before)) return "the new pair";
+    const auto at = [&](int i) {
+      return now.size() < i + 2 ? 0 : std::int16_t(std::uint8_t(now[i]) | std::uint8_t(now[i + 1]) << 8);
+    };
+    return "score " + std::to_string(at(0)) + " at level " + std::to_string(at(40)) + " in " + std::to_string(now.size()) +
+           " bytes: " + now.toHex(' ').toStdString();
   }
 };
 
@@ -126,10 +146,22 @@ TEST_F(InterruptedSave, AKillAtAnyMomentLeavesTheOldPairOrTheNew) {
   EXPECT_EQ(torn, 0) << "of " << kills << " kills; first " << firstTear;
 }
 
+struct Start {
+  const char* name;
+  QByteArray bytes;  // CATENA.dat as SALVA finds it
+};
+
+void PrintTo(const Start& s, std::ostream* os) { *os << s.name; }
+
+class StepByStep : public InterruptedSave, public testing::WithParamInterface<Start> {};
+
 // The child stops at the entry and the exit of every system call of one SALVA, and at
 // each stop the file holds a whole pair. A kill can only land between two such stops.
-TEST_F(InterruptedSave, BetweenAnyTwoOfItsStepsTheFileHoldsAWholePair) {
+TEST_P(StepByStep, BetweenAnyTwoOfItsStepsTheFileHoldsAWholePair) {
   reachTheNewPair(fileHolding(kOld));
+  // Since CARICA, another program may have cut the file short.
+  const QByteArray before = GetParam().bytes;
+  writeSaveFile(before);
   int told[2];
   ASSERT_EQ(::pipe(told), 0);
   const pid_t child = ::fork();
@@ -182,7 +214,7 @@ TEST_F(InterruptedSave, BetweenAnyTwoOfItsStepsTheFileHoldsAWholePair) {
       continue;
     }
     ++stops;
-    const std::string now = describe(saveFile());
+    const std::string now = describe(saveFile(), before);
     if (now == "the new pair")
       ++seenNew;
     else if (now != "the old pair" && firstTear.empty())
@@ -192,7 +224,83 @@ TEST_F(InterruptedSave, BetweenAnyTwoOfItsStepsTheFileHoldsAWholePair) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(firstTear, "");
   EXPECT_GT(seenNew, 0);
-  EXPECT_EQ(describe(saveFile()), "the new pair") << "after " << stops << " stops";
+  EXPECT_EQ(describe(saveFile(), before), "the new pair") << "after " << stops << " stops";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StepByStep,
+                         testing::Values(Start{"whole_pair", fileHolding(kOld)},
+                                         // the level's integer cut after its first byte: CARICA reads level 0, and a file
+                                         // grown before the write would read level 7
+                                         Start{"level_cut_short", fileHolding(kOld).left(40) + '\x07'},
+                                         // the score's integer cut after its first byte: CARICA finds no saved game
+                                         Start{"score_cut_short", QByteArray("\x2A", 1)},
+                                         // every other length a save of an earlier build or another writer may leave
+                                         Start{"empty", {}}, Start{"score_only", fileHolding(kOld).left(2)},
+                                         Start{"first_record", fileHolding(kOld).left(40)},
+                                         Start{"older_pair", fileHolding(kOld).left(42)},
+                                         Start{"one_byte_short", fileHolding(kOld).left(79)},
+                                         Start{"longer", fileHolding(kOld, 81)}, Start{"two_pages", fileHolding(kOld, 8192)}),
+                         [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
+
+// Every positioned write of this process fails with this error from now on. False where
+// the system cannot be told so.
+bool failPositionedWrites(int error) {
+#if defined(__x86_64__)
+  constexpr std::uint32_t arch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+  constexpr std::uint32_t arch = AUDIT_ARCH_AARCH64;
+#else
+  constexpr std::uint32_t arch = 0;  // a machine this filter is not written for
+#endif
+  if (arch == 0) return false;
+  sock_filter code[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_pwrite64, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (std::uint32_t(error) & SECCOMP_RET_DATA)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(code)), code};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// The room for the grown file is made, then the write fails as on a full disk: the file
+// reads as it did, its size included, and SALVA says so on standard error.
+TEST_F(InterruptedSave, AWriteThatFailsAfterTheRoomIsMadeChangesNothing) {
+  reachTheNewPair(fileHolding(kOld));
+  const QByteArray before = fileHolding(kOld).left(40) + '\x07';
+  writeSaveFile(before);
+
+  int said[2];
+  ASSERT_EQ(::pipe(said), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(said[0]);
+    ::dup2(said[1], STDERR_FILENO);
+    ::close(said[1]);
+    if (!failPositionedWrites(ENOSPC)) ::_exit(2);
+    ui::click(c().SALVACAT);
+    // the player's state and the buttons are as they were
+    const bool kept = c().game.SOMMA == kNew.score && c().game.LV == kNew.level && c().SALVACAT.enabled() &&
+                      c().Label3ca.caption() == "80" && c().Label10ca.caption() == "4";
+    ::_exit(kept ? 0 : 3);
+  }
+  ::close(said[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t got; (got = ::read(said[0], buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(got));
+  ::close(said[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << WTERMSIG(status);
+  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "this machine cannot make a write fail on purpose";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "SALVA changed the state or the buttons";
+  EXPECT_EQ(describe(saveFile(), before), "the old pair");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  EXPECT_NE(text.find("CATENA.dat"), std::string::npos) << text;
 }
 
 // Standard error into a pipe while it is taken: under a file-size limit the file that

@@ -145,7 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
         Several{"older_pair", kFiller.left(42), 1, {7, 0}, with(kFiller.left(42) + QByteArray(38, '\0'), 1, {7, 0})},
         Several{"long_file", kFiller, 1, {-32768, 9}, with(kFiller, 1, {-32768, 9})},
         Several{"from_record_two", kFiller.left(50), 2, {1, 2, 3}, with(kFiller.left(50) + QByteArray(110, '\0'), 2, {1, 2, 3})},
-        Several{"one", kFiller.left(10), 1, {6}, with(kFiller.left(10) + QByteArray(30, '\0'), 1, {6})}),
+        Several{"one", kFiller.left(10), 1, {6}, with(kFiller.left(10) + QByteArray(30, '\0'), 1, {6})},
+        // cut short by another writer inside an integer: its missing byte comes in with the rest
+        Several{"score_cut_short", QByteArray("\x2A", 1), 1, {34, 2}, with(QByteArray(80, '\0'), 1, {34, 2})},
+        Several{
+            "level_cut_short", kFiller.left(40) + '\x07', 1, {34, 2}, with(kFiller.left(40) + QByteArray(40, '\0'), 1, {34, 2})}),
     [](const testing::TestParamInfo<Several>& info) { return std::string(info.param.name); });
 
 TEST_F(RecordFileTest, SeveralIntegersThatCannotAllBeWrittenChangeNothing) {
@@ -171,6 +175,33 @@ TEST_F(RecordFileTest, SeveralIntegersThatCannotAllBeWrittenChangeNothing) {
   EXPECT_EQ(bytes(), kFiller);
   vb::RecordFile missing(dir.filePath(QStringLiteral("missing/score.dat")));
   EXPECT_FALSE(missing.writeIntsInWholeRecords(1, kPair));
+}
+
+TEST_F(RecordFileTest, RecordsThatDoNotLieInOnePageAreRefused) {
+  // Records 1 to 102 fill bytes 0 to 4079 of the first page; record 103 crosses into the
+  // second, which records 104 to 204 lie in. A refusal must not depend on the file's size.
+  const std::int16_t one[] = {5};
+  const std::vector<std::int16_t> firstPageAndOne(103, 5);
+  for (const int size : {100, 8192}) {
+    SCOPED_TRACE(testing::Message() << "a file of " << size << " bytes");
+    const QByteArray before = QByteArray(8192, '\x55').left(size);
+    write(before);
+    {
+      vb::RecordFile file(path());
+      EXPECT_FALSE(file.writeIntsInWholeRecords(103, one));
+      EXPECT_FALSE(file.writeIntsInWholeRecords(102, kPair));
+      EXPECT_FALSE(file.writeIntsInWholeRecords(1, firstPageAndOne));
+    }
+    EXPECT_EQ(bytes(), before);
+    {
+      vb::RecordFile file(path());
+      EXPECT_TRUE(file.writeIntsInWholeRecords(102, one));
+      EXPECT_TRUE(file.writeIntsInWholeRecords(104, kPair));
+      EXPECT_TRUE(file.writeIntsInWholeRecords(1, std::span(firstPageAndOne).first(102)));
+      EXPECT_EQ(file.readInt(102), std::optional<std::int16_t>(5));
+      EXPECT_EQ(file.readInt(105), std::optional<std::int16_t>(8));
+    }
+  }
 }
 
 TEST_F(RecordFileTest, SeveralIntegersInAFileThatMayOnlyBeReadChangeNothing) {
