@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "catenatest.h"
+#include "support/forked.h"
 
 namespace {
 
@@ -185,15 +186,7 @@ TEST_P(StepByStep, BetweenAnyTwoOfItsStepsTheFileHoldsAWholePair) {
     ::waitpid(child, &status, 0);
     GTEST_SKIP() << "this machine lets no process trace another (errno " << traced << ")";
   }
-  // The child ends with the test, whatever stops the test.
-  struct Reaper {
-    pid_t pid;
-    ~Reaper() {
-      if (pid <= 0) return;
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
-    }
-  } running{child};
+  forked::Child running{child};
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSTOPPED(status));
   ASSERT_EQ(::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL), 0);
@@ -205,7 +198,7 @@ TEST_P(StepByStep, BetweenAnyTwoOfItsStepsTheFileHoldsAWholePair) {
     ASSERT_EQ(::ptrace(PTRACE_SYSCALL, child, nullptr, signal), 0);
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     if (WIFEXITED(status) || WIFSIGNALED(status)) {
-      running.pid = 0;
+      running.reaped();
       break;
     }
     signal = 0;
@@ -241,67 +234,6 @@ INSTANTIATE_TEST_SUITE_P(Files, StepByStep,
                                          Start{"one_byte_short", fileHolding(kOld).left(79)},
                                          Start{"longer", fileHolding(kOld, 81)}, Start{"two_pages", fileHolding(kOld, 8192)}),
                          [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
-
-// Every positioned write of this process fails with this error from now on. False where
-// the system cannot be told so.
-bool failPositionedWrites(int error) {
-#if defined(__x86_64__)
-  constexpr std::uint32_t arch = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-  constexpr std::uint32_t arch = AUDIT_ARCH_AARCH64;
-#else
-  constexpr std::uint32_t arch = 0;  // a machine this filter is not written for
-#endif
-  if (arch == 0) return false;
-  sock_filter code[] = {
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_pwrite64, 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (std::uint32_t(error) & SECCOMP_RET_DATA)),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-  };
-  const sock_fprog program{static_cast<unsigned short>(std::size(code)), code};
-  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-}
-
-// The room for the grown file is made, then the write fails as on a full disk: the file
-// reads as it did, its size included, and SALVA says so on standard error.
-TEST_F(InterruptedSave, AWriteThatFailsAfterTheRoomIsMadeChangesNothing) {
-  reachTheNewPair(fileHolding(kOld));
-  const QByteArray before = fileHolding(kOld).left(40) + '\x07';
-  writeSaveFile(before);
-
-  int said[2];
-  ASSERT_EQ(::pipe(said), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(said[0]);
-    ::dup2(said[1], STDERR_FILENO);
-    ::close(said[1]);
-    if (!failPositionedWrites(ENOSPC)) ::_exit(2);
-    ui::click(c().SALVACAT);
-    // the player's state and the buttons are as they were
-    const bool kept = c().game.SOMMA == kNew.score && c().game.LV == kNew.level && c().SALVACAT.enabled() &&
-                      c().Label3ca.caption() == "80" && c().Label10ca.caption() == "4";
-    ::_exit(kept ? 0 : 3);
-  }
-  ::close(said[1]);
-  std::string text;
-  char buffer[512];
-  for (ssize_t got; (got = ::read(said[0], buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(got));
-  ::close(said[0]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << WTERMSIG(status);
-  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "this machine cannot make a write fail on purpose";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "SALVA changed the state or the buttons";
-  EXPECT_EQ(describe(saveFile(), before), "the old pair");
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
-  EXPECT_NE(text.find("CATENA.dat"), std::string::npos) << text;
-}
 
 // Standard error into a pipe while it is taken: under a file-size limit the file that
 // gtest captures it into could not hold the line.
@@ -386,5 +318,58 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveUnderALimit,
                              // whole records already there: the level's record lies past the limit
                              Limited{"level_past_the_limit", 80, 30}),
                          [](const testing::TestParamInfo<Limited>& info) { return std::string(info.param.name); });
+
+// Every positioned write of this process fails with this error from now on. False where
+// the system cannot be told so.
+bool failPositionedWrites(int error) {
+#if defined(__x86_64__)
+  constexpr std::uint32_t arch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+  constexpr std::uint32_t arch = AUDIT_ARCH_AARCH64;
+#else
+  constexpr std::uint32_t arch = 0;  // a machine this filter is not written for
+#endif
+  if (arch == 0) return false;
+  sock_filter code[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_pwrite64, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (std::uint32_t(error) & SECCOMP_RET_DATA)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(code)), code};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// The room for the grown file is made, then the write fails as on a full disk: the file
+// reads as it did, its size included, and SALVA says so on standard error.
+TEST_F(InterruptedSave, AWriteThatFailsAfterTheRoomIsMadeChangesNothing) {
+  reachTheNewPair(fileHolding(kOld));
+  const QByteArray before = fileHolding(kOld).left(40) + '\x07';
+  writeSaveFile(before);
+
+  StderrTaken taken;  // the child's standard error too
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (!failPositionedWrites(ENOSPC)) ::_exit(2);
+    ui::click(c().SALVACAT);
+    // the player's state and the buttons are as they were
+    const bool kept = c().game.SOMMA == kNew.score && c().game.LV == kNew.level && c().SALVACAT.enabled() &&
+                      c().Label3ca.caption() == "80" && c().Label10ca.caption() == "4";
+    ::_exit(kept ? 0 : 3);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const std::string text = taken.text();
+  ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << WTERMSIG(status);
+  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "this machine cannot make a write fail on purpose";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "SALVA changed the state or the buttons";
+  EXPECT_EQ(describe(saveFile(), before), "the old pair");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  EXPECT_NE(text.find("CATENA.dat"), std::string::npos) << text;
+}
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/forked.h"
+
 extern char** environ;
 
 namespace {
@@ -65,21 +67,7 @@ TEST(StartUp, AWritePastTheFileSizeLimitDoesNotEndTheProgram) {
     ::_exit(127);
   }
   ::close(out);
-  struct Reaper {
-    pid_t pid;
-    int status = 0;
-    bool ended() {
-      if (pid <= 0) return true;
-      if (::waitpid(pid, &status, WNOHANG) != pid) return false;
-      pid = 0;
-      return true;
-    }
-    ~Reaper() {
-      if (pid <= 0) return;
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
-    }
-  } running{child};
+  forked::Child running{child};
 
   // The first line reaches the limit; the rest of it is written at once, past the limit.
   const auto reached = [&] {
