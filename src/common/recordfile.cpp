@@ -91,7 +91,7 @@ bool RecordFile::writeInt(int record, std::int16_t value) {
 bool RecordFile::writeIntInWholeRecord(int record, std::int16_t value) { return writeIntsInWholeRecords(record, {&value, 1}); }
 
 bool RecordFile::writeIntsInWholeRecords(int first, std::span<const std::int16_t> values) {
-  if (fd_ < 0 || !writable_ || first < 1 || values.empty() || values.size() > std::size_t(kPage / kRecordLength)) return false;
+  if (fd_ < 0 || !writable_ || first < 1 || values.empty()) return false;
   const off_t start = off_t(first - 1) * kRecordLength;
   const off_t end = start + off_t(values.size()) * kRecordLength;  // end of the last record
   // Only a write within one page is made whole or not at all; these records must lie in one.

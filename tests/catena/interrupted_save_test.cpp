@@ -157,7 +157,8 @@ void PrintTo(const Start& s, std::ostream* os) { *os << s.name; }
 class StepByStep : public InterruptedSave, public testing::WithParamInterface<Start> {};
 
 // The child stops at the entry and the exit of every system call of one SALVA, and at
-// each stop the file holds a whole pair. A kill can only land between two such stops.
+// each stop the file reads as SALVA found it or holds the new pair whole. A kill can only
+// land between two such stops.
 TEST_P(StepByStep, BetweenAnyTwoOfItsStepsTheFileHoldsAWholePair) {
   reachTheNewPair(fileHolding(kOld));
   // Since CARICA, another program may have cut the file short.
