@@ -206,6 +206,8 @@ class SaveFileUnusable : public SaveFile, public testing::WithParamInterface<Unu
     SaveFile::TearDown();
   }
   void breakTheFile() { savefile::breakIt(GetParam(), Catena::kSaveFile, scratch); }
+
+  const permissions::Apply asAnyone;  // so that a read-only folder is refused to root too
 };
 
 TEST_P(SaveFileUnusable, SalvaLeavesEverythingAsItWasAndSaysSoOnOneLine) {

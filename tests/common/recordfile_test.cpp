@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "support/permissions.h"
 #include "support/savefile.h"
 
 namespace {
@@ -205,10 +206,11 @@ TEST_F(RecordFileTest, RecordsThatDoNotLieInOnePageAreRefused) {
 }
 
 TEST_F(RecordFileTest, SeveralIntegersInAFileThatMayOnlyBeReadChangeNothing) {
+  const permissions::Apply asAnyone;
   write(kFiller);
   QFile::setPermissions(path(), QFile::ReadOwner);
   vb::RecordFile readOnly(path());
-  if (QFileInfo(path()).isWritable()) GTEST_SKIP() << "this user may write a read-only file";
+  if (permissions::mayWrite(path().toStdString())) GTEST_SKIP() << permissions::kStillPasses;
   EXPECT_FALSE(readOnly.writeIntsInWholeRecords(1, kPair));
   EXPECT_EQ(bytes(), kFiller);
 }
@@ -238,18 +240,19 @@ TEST_F(RecordFileTest, FailuresAreReportedNotFatal) {
 }
 
 TEST_F(RecordFileTest, AFolderNobodyMayWriteToGetsNoFile) {
+  const permissions::Apply asAnyone;
   const QString locked = dir.filePath(QStringLiteral("locked"));
   ASSERT_TRUE(QDir().mkdir(locked));
   QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-  const bool rootMayWrite = QFileInfo(locked).isWritable();
-  if (!rootMayWrite) {
+  const bool stillMayWrite = permissions::mayWriteIn(locked.toStdString());
+  if (!stillMayWrite) {
     vb::RecordFile file(locked + QStringLiteral("/score.dat"));
     EXPECT_FALSE(file.isOpen());
     EXPECT_EQ(file.readInt(1), std::nullopt);
     EXPECT_FALSE(file.writeInt(1, 6));
   }
   QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  if (rootMayWrite) GTEST_SKIP() << "this user may write in a read-only folder";
+  if (stillMayWrite) GTEST_SKIP() << permissions::kStillPasses;
   EXPECT_FALSE(QFileInfo::exists(locked + QStringLiteral("/score.dat")));
 }
 
@@ -268,11 +271,12 @@ TEST_F(RecordFileTest, ANamedPipeIsNoFileAndNeverHoldsTheCaller) {
 }
 
 TEST_F(RecordFileTest, AReadOnlyFileStillReads) {
+  const permissions::Apply asAnyone;
   write(QByteArray("\x14\x00", 2));
   QFile::setPermissions(path(), QFile::ReadOwner);
   vb::RecordFile file(path());
   EXPECT_EQ(file.readInt(1), std::optional<std::int16_t>(20));
-  if (QFileInfo(path()).isWritable()) GTEST_SKIP() << "this user may write a read-only file";
+  if (permissions::mayWrite(path().toStdString())) GTEST_SKIP() << permissions::kStillPasses;
   EXPECT_FALSE(file.writeInt(1, 6));
   EXPECT_EQ(bytes(), QByteArray("\x14\x00", 2));
 }

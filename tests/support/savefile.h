@@ -1,7 +1,7 @@
 #pragma once
 // Save files a game cannot use, for the tests of its refusal paths: a folder of that
-// name, a current directory that no longer exists, one that may not be written (not
-// for root, who may write anywhere: the test skips), or a named pipe the player may
+// name, a current directory that no longer exists, one that may not be written (for
+// root too, while the test holds a permissions::Apply), or a named pipe the player may
 // read but not write, which must not hold the window.
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <string>
+
+#include "support/permissions.h"
 
 namespace savefile {
 
@@ -49,7 +51,8 @@ inline std::string nameOf(const testing::TestParamInfo<Unusable>& info) {
 }
 
 // Makes the file `name` in `scratch`, the current directory, unusable in this way.
-// Skips the test where this user cannot be kept from writing.
+// Skips the test where this user cannot be kept from writing, even without the
+// capabilities a permissions::Apply takes away.
 inline void breakIt(Unusable how, const QString& name, const QTemporaryDir& scratch) {
   QFile::remove(name);
   switch (how) {
@@ -69,7 +72,7 @@ inline void breakIt(Unusable how, const QString& name, const QTemporaryDir& scra
       QFile probe(QStringLiteral("probe"));
       if (probe.open(QIODevice::WriteOnly)) {
         probe.remove();
-        GTEST_SKIP() << "this user may write in a read-only directory";
+        GTEST_SKIP() << permissions::kStillPasses;
       }
       break;
     }
