@@ -4,12 +4,8 @@
 // nor a pair that was never saved.
 
 #include <gtest/gtest.h>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -17,15 +13,14 @@
 
 #include <QElapsedTimer>
 #include <chrono>
-#include <cstddef>
-#include <cstdio>
-#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
 
 #include "catenatest.h"
 #include "support/forked.h"
+#include "support/seccomp.h"
+#include "support/stderr.h"
 
 namespace {
 
@@ -157,8 +152,10 @@ void PrintTo(const Start& s, std::ostream* os) { *os << s.name; }
 class StepByStep : public InterruptedSave, public testing::WithParamInterface<Start> {};
 
 // The child stops at the entry and the exit of every system call of one SALVA, and at
-// each stop the file reads as SALVA found it or holds the new pair whole. A kill can only
-// land between two such stops.
+// each stop the file reads as SALVA found it or holds the new pair whole: what a kill
+// between two system calls would leave. A kill can also land inside one, while the write
+// waits for a page of its memory to come back; this test does not see that, the kill
+// tests above and the record file's missing-page test do.
 TEST_P(StepByStep, BetweenAnyTwoOfItsStepsTheFileHoldsAWholePair) {
   reachTheNewPair(fileHolding(kOld));
   // Since CARICA, another program may have cut the file short.
@@ -236,41 +233,6 @@ INSTANTIATE_TEST_SUITE_P(Files, StepByStep,
                                          Start{"longer", fileHolding(kOld, 81)}, Start{"two_pages", fileHolding(kOld, 8192)}),
                          [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
 
-// Standard error into a pipe while it is taken: under a file-size limit the file that
-// gtest captures it into could not hold the line.
-class StderrTaken {
- public:
-  StderrTaken() {
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    read_ = fds[0];
-    saved_ = ::dup(STDERR_FILENO);
-    ::dup2(fds[1], STDERR_FILENO);
-    ::close(fds[1]);
-  }
-  ~StderrTaken() { text(); }
-  StderrTaken(const StderrTaken&) = delete;
-  StderrTaken& operator=(const StderrTaken&) = delete;
-
-  // Gives standard error back and returns what was written to it.
-  std::string text() {
-    if (saved_ >= 0) {
-      std::fflush(stderr);
-      ::dup2(saved_, STDERR_FILENO);
-      ::close(saved_);
-      saved_ = -1;
-      char buffer[512];
-      for (ssize_t got; (got = ::read(read_, buffer, sizeof buffer)) > 0;) said_.append(buffer, std::size_t(got));
-      ::close(read_);
-    }
-    return said_;
-  }
-
- private:
-  int read_ = -1, saved_ = -1;
-  std::string said_;
-};
-
 struct Limited {
   const char* name;
   int fileSize;  // of the save that is there already
@@ -320,30 +282,6 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveUnderALimit,
                              Limited{"level_past_the_limit", 80, 30}),
                          [](const testing::TestParamInfo<Limited>& info) { return std::string(info.param.name); });
 
-// Every positioned write of this process fails with this error from now on. False where
-// the system cannot be told so.
-bool failPositionedWrites(int error) {
-#if defined(__x86_64__)
-  constexpr std::uint32_t arch = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-  constexpr std::uint32_t arch = AUDIT_ARCH_AARCH64;
-#else
-  constexpr std::uint32_t arch = 0;  // a machine this filter is not written for
-#endif
-  if (arch == 0) return false;
-  sock_filter code[] = {
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_pwrite64, 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (std::uint32_t(error) & SECCOMP_RET_DATA)),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-  };
-  const sock_fprog program{static_cast<unsigned short>(std::size(code)), code};
-  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-}
-
 // The room for the grown file is made, then the write fails as on a full disk: the file
 // reads as it did, its size included, and SALVA says so on standard error.
 TEST_F(InterruptedSave, AWriteThatFailsAfterTheRoomIsMadeChangesNothing) {
@@ -355,7 +293,7 @@ TEST_F(InterruptedSave, AWriteThatFailsAfterTheRoomIsMadeChangesNothing) {
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    if (!failPositionedWrites(ENOSPC)) ::_exit(2);
+    if (!seccomp::failSystemCall(__NR_pwrite64, ENOSPC)) ::_exit(2);
     ui::click(c().SALVACAT);
     // the player's state and the buttons are as they were
     const bool kept = c().game.SOMMA == kNew.score && c().game.LV == kNew.level && c().SALVACAT.enabled() &&
