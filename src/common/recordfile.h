@@ -33,7 +33,11 @@ class RecordFile {
   std::optional<std::int16_t> readInt(int record);
 
   // Writes the integer at the start of the record and leaves every other byte as it was
-  // (a gap before the record reads as zeros). False when nothing could be written.
+  // (a gap before the record reads as zeros). Made as every write of this class is (see
+  // below): refused, with false and the file as it was, where its two bytes would pass
+  // the file-size limit, the disk has no room for them or the file may only be read;
+  // true only once they are on the disk. Its two bytes always lie within one page of the
+  // file, since a record starts at a multiple of 8.
   bool writeInt(int record, std::int16_t value);
 
   // The same, for a file that is to hold whole records: where the file ends before the
@@ -56,12 +60,18 @@ class RecordFile {
   // limit would cut short, a disk with no room for the growth, a file that may only be
   // read.
   //
-  // On Linux, for the calls it accepts, a kill of the program at any moment leaves the
-  // file as it was, its size included, or holding every new integer: the system neither
-  // cuts short nor half-makes a write to a regular file that lies within one page, and a
-  // write that fails has changed nothing. True only once the new integers are on the
-  // disk. Should the file fail to reach the disk after the write, the call returns false
-  // with the new integers, all of them, in the file.
+  // Every write of this class, this one and writeInt's, is made the same way: the checks
+  // above, then one positioned write whose bytes all come from one 4096-byte page of
+  // memory, then the flush to the disk. On Linux, for the calls it accepts, a kill of the
+  // program at any moment leaves the file as it was, its size included, or holding every
+  // new integer: the system neither cuts short nor half-makes a write to a regular file
+  // that lies within one page of the file, a write that fails has changed nothing, and a
+  // write's bytes are taken from memory as a whole. That last needs the one page of
+  // memory: the system copies a write a page of memory at a time, and where a later page
+  // is not in memory (swapped out, say) it waits for it with the earlier part already in
+  // the file, so a kill in that wait would leave that part alone. True only once the new
+  // integers are on the disk. Should the file fail to reach the disk after the write, the
+  // call returns false with the new integers, all of them, in the file.
   bool writeIntsInWholeRecords(int first, std::span<const std::int16_t> values);
 
  private:

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "support/permissions.h"
+#include "support/seccomp.h"
 #include "support/savefile.h"
 
 namespace {
@@ -177,6 +183,108 @@ TEST_F(RecordFileTest, SeveralIntegersThatCannotAllBeWrittenChangeNothing) {
   vb::RecordFile missing(dir.filePath(QStringLiteral("missing/score.dat")));
   EXPECT_FALSE(missing.writeIntsInWholeRecords(1, kPair));
 }
+
+// Which call a case makes: the pair in whole records, as Catena saves, or one integer
+// alone, as Video poker does.
+enum class Call { Pair, One };
+
+const std::int16_t kScore = 503;  // 0x01F7: its two bytes differ from each other and from the filler
+
+// The file as the call leaves it, when it is made.
+QByteArray saved(Call call, const QByteArray& before) {
+  if (call == Call::Pair) return with(before.size() < 80 ? before + QByteArray(80 - before.size(), '\0') : before, 1, {7, 8});
+  return with(before.size() < 2 ? QByteArray(2, '\0') : before, 1, {kScore});
+}
+
+bool make(Call call, vb::RecordFile& file) { return call == Call::Pair ? file.writeIntsInWholeRecords(1, kPair) : file.writeInt(1, kScore); }
+
+struct Limited {
+  const char* name;
+  Call call;
+  int size;      // of the file before the write
+  rlim_t limit;  // the file-size limit
+  bool made;
+};
+
+void PrintTo(const Limited& l, std::ostream* os) { *os << l.name; }
+
+class UnderAFileSizeLimit : public RecordFileTest, public testing::WithParamInterface<Limited> {};
+
+// The limit is held against where the write really ends: to the end of the last record
+// for a file that grows, to the last integer for one long enough.
+TEST_P(UnderAFileSizeLimit, AWriteThatEndsWithinItIsMadeAndOneThatPassesItChangesNothing) {
+  const Limited& t = GetParam();
+  const QByteArray before = kFiller.left(t.size);
+  write(before);
+  bool made;
+  {
+    vb::RecordFile file(path());
+    savefile::FileSizeLimit limited{t.limit};
+    made = make(t.call, file);
+  }
+  EXPECT_EQ(made, t.made);
+  EXPECT_EQ(bytes().toHex(' ').toStdString(), (t.made ? saved(t.call, before) : before).toHex(' ').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, UnderAFileSizeLimit,
+    testing::Values(Limited{"pair_growing_to_the_limit", Call::Pair, 2, 80, true},
+                    Limited{"pair_growing_past_it", Call::Pair, 2, 79, false},
+                    Limited{"pair_ending_at_the_limit", Call::Pair, 80, 42, true},
+                    Limited{"pair_ending_past_it", Call::Pair, 80, 41, false},
+                    // a file long enough keeps its size: the limit lies past the level's integer
+                    Limited{"pair_in_a_long_file", Call::Pair, 80, 60, true},
+                    Limited{"score_ending_at_the_limit", Call::One, 2, 2, true},
+                    // Video poker's save under a limit of one byte: not even the low byte
+                    Limited{"score_ending_past_it", Call::One, 2, 1, false},
+                    Limited{"score_growing_past_it", Call::One, 0, 1, false}),
+    [](const testing::TestParamInfo<Limited>& info) { return std::string(info.param.name); });
+
+struct Reserving {
+  const char* name;
+  Call call;
+  int size;   // of the file before the write; -1: no file
+  int error;  // how the reservation of room on the disk fails
+  bool made;
+};
+
+void PrintTo(const Reserving& r, std::ostream* os) { *os << r.name; }
+
+class WhenRoomCannotBeReserved : public RecordFileTest, public testing::WithParamInterface<Reserving> {};
+
+// In a child where reserving room fails as this file system makes it fail: one that
+// cannot reserve still gets the write, a full disk refuses a file that must grow, and a
+// file long enough needs no room.
+TEST_P(WhenRoomCannotBeReserved, AFileSystemThatCannotStillGetsTheWriteAndAFullDiskRefusesAGrowth) {
+  const Reserving& t = GetParam();
+  const QByteArray before = kFiller.left(std::max(t.size, 0));
+  if (t.size >= 0) write(before);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (!seccomp::failSystemCall(__NR_fallocate, t.error)) ::_exit(2);
+    vb::RecordFile file(path());
+    ::_exit(make(t.call, file) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << WTERMSIG(status);
+  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "this machine cannot make a system call fail on purpose";
+  EXPECT_EQ(WEXITSTATUS(status), t.made ? 0 : 1);
+  EXPECT_EQ(bytes().toHex(' ').toStdString(), (t.made ? saved(t.call, before) : before).toHex(' ').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, WhenRoomCannotBeReserved,
+    testing::Values(Reserving{"pair_in_no_file_where_unsupported", Call::Pair, -1, EOPNOTSUPP, true},
+                    Reserving{"pair_in_a_short_file_where_unsupported", Call::Pair, 2, EOPNOTSUPP, true},
+                    Reserving{"pair_in_a_short_file_without_the_call", Call::Pair, 41, ENOSYS, true},
+                    Reserving{"pair_in_a_short_file_on_a_full_disk", Call::Pair, 2, ENOSPC, false},
+                    Reserving{"pair_in_a_long_file_on_a_full_disk", Call::Pair, 80, ENOSPC, true},
+                    Reserving{"score_in_an_empty_file_where_unsupported", Call::One, 0, EOPNOTSUPP, true},
+                    Reserving{"score_in_an_empty_file_on_a_full_disk", Call::One, 0, ENOSPC, false},
+                    Reserving{"score_in_its_file_on_a_full_disk", Call::One, 2, ENOSPC, true}),
+    [](const testing::TestParamInfo<Reserving>& info) { return std::string(info.param.name); });
 
 TEST_F(RecordFileTest, RecordsThatDoNotLieInOnePageAreRefused) {
   // Records 1 to 102 fill bytes 0 to 4079 of the first page; record 103 crosses into the

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "support/savefile.h"
+#include "support/stderr.h"
 #include "table.h"
 
 using namespace vptest;
@@ -110,6 +111,26 @@ TEST_F(SaveFile, LoadingTwiceGivesTheSameStart) {
   EXPECT_EQ(vp().dot, 15);
   EXPECT_EQ(vp().dot3, 20);
   EXPECT_EQ(saveFile(), QByteArray::fromHex("1400"));
+}
+
+// Under a file-size limit of one byte the score's two bytes cannot both be written: the
+// save is refused whole, so CARICA PARTITA still finds the score saved before.
+TEST_F(SaveFile, SalvaPastTheFileSizeLimitKeepsTheEarlierScoreAndSaysSoOnOneLine) {
+  writeSaveFile(QByteArray::fromHex("0001"));  // 256
+  endFirstSeriesAt(14);
+  StderrTaken taken;  // under the limit, the file gtest would capture it into could not hold the line
+  {
+    savefile::FileSizeLimit limit(1);
+    ui::click(vp().Command7);
+  }
+  const std::string said = taken.text();
+  EXPECT_EQ(saveFile().toHex(' ').toStdString(), "00 01");
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("videopoker.dat"), std::string::npos) << said;
+  EXPECT_EQ(vp().dot, 14);
+  EXPECT_TRUE(vp().Framecen.visible());
+  expectPanelButtonsAsNormal();
+  EXPECT_EQ(vp().Label5.caption(), "14");
 }
 
 struct NoGame {
