@@ -1,4 +1,4 @@
-// A save whose memory is partly out of memory when it is written, and a kill while the
+// A save whose bytes are partly swapped out when they are written, and a kill while the
 // system waits for it. The system copies a write's bytes from memory a page at a time;
 // where a later page has been swapped out, it puts the earlier bytes into the file and
 // then waits for the page to come back, and a kill in that wait leaves them alone there.
