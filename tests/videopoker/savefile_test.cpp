@@ -22,6 +22,16 @@ class SaveFile : public VideoPokerTest {
     EXPECT_EQ(vp().Command4.picture(), VideoPoker::CONTPOK1);
     EXPECT_EQ(vp().Command7.picture(), VideoPoker::SALVPOK1);
   }
+  // A SALVA at 14 that could not save: one line on standard error names the file, and
+  // the window is as after any SALVA.
+  void expectSalvaRefusedAtFourteen(const std::string& said) {
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("videopoker.dat"), std::string::npos) << said;
+    EXPECT_EQ(vp().dot, 14);
+    EXPECT_TRUE(vp().Framecen.visible());
+    expectPanelButtonsAsNormal();
+    EXPECT_EQ(vp().Label5.caption(), "14");
+  }
 };
 
 TEST_F(SaveFile, SalvaAtSixWritesTheScoreAloneAndLoadingItPlaysFromOne) {
@@ -125,12 +135,7 @@ TEST_F(SaveFile, SalvaPastTheFileSizeLimitKeepsTheEarlierScoreAndSaysSoOnOneLine
   }
   const std::string said = taken.text();
   EXPECT_EQ(saveFile().toHex(' ').toStdString(), "00 01");
-  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  EXPECT_NE(said.find("videopoker.dat"), std::string::npos) << said;
-  EXPECT_EQ(vp().dot, 14);
-  EXPECT_TRUE(vp().Framecen.visible());
-  expectPanelButtonsAsNormal();
-  EXPECT_EQ(vp().Label5.caption(), "14");
+  expectSalvaRefusedAtFourteen(said);
 }
 
 struct NoGame {
@@ -182,12 +187,7 @@ TEST_P(SaveFileUnusable, SalvaLeavesTheStateAsItWasAndSaysSoOnOneLine) {
   testing::internal::CaptureStderr();
   ui::click(vp().Command7);
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  EXPECT_NE(said.find("videopoker.dat"), std::string::npos) << said;
-  EXPECT_EQ(vp().dot, 14);
-  EXPECT_TRUE(vp().Framecen.visible());
-  expectPanelButtonsAsNormal();
-  EXPECT_EQ(vp().Label5.caption(), "14");
+  expectSalvaRefusedAtFourteen(said);
 }
 
 TEST_P(SaveFileUnusable, CaricaCountsItAsNoSavedGameEvenAfterAnEarlierLoad) {
