@@ -69,11 +69,7 @@ inline void breakIt(Unusable how, const QString& name, const QTemporaryDir& scra
       break;
     case Unusable::ReadOnlyDirectory: {
       ASSERT_TRUE(QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::ExeOwner));
-      QFile probe(QStringLiteral("probe"));
-      if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        GTEST_SKIP() << permissions::kStillPasses;
-      }
+      if (permissions::mayWriteIn(QFile::encodeName(scratch.path()).toStdString())) GTEST_SKIP() << permissions::kStillPasses;
       break;
     }
   }
