@@ -113,8 +113,6 @@ bool RecordFile::writeInt(int record, std::int16_t value) {
   return writeFromPage(fd_, *page, off_t(record - 1) * kRecordLength, 2);
 }
 
-bool RecordFile::writeIntInWholeRecord(int record, std::int16_t value) { return writeIntsInWholeRecords(record, {&value, 1}); }
-
 bool RecordFile::writeIntsInWholeRecords(int first, std::span<const std::int16_t> values) {
   if (fd_ < 0 || !writable_ || first < 1 || values.empty()) return false;
   const off_t start = off_t(first - 1) * kRecordLength;

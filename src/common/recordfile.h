@@ -40,11 +40,6 @@ class RecordFile {
   // file, since a record starts at a multiple of 8.
   bool writeInt(int record, std::int16_t value);
 
-  // The same, for a file that is to hold whole records: where the file ends before the
-  // end of this record, it grows with zeros to hold all of it. Bytes already in the file
-  // stay as they are. The one-integer case of the call below, with its promises.
-  bool writeIntInWholeRecord(int record, std::int16_t value);
-
   // Writes the integers at the start of records `first`, `first` + 1, ... in a file that
   // is to hold whole records, as one write to the file: the bytes from the first integer
   // to the end of the last, those between the integers as they were. Where the file ends

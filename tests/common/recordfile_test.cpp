@@ -78,12 +78,15 @@ TEST_F(RecordFileTest, AWriteBeyondTheEndFillsTheGapWithZeros) {
   EXPECT_EQ(file.readInt(2), std::optional<std::int16_t>(32767));
 }
 
+// One integer, as the whole-record call takes it.
+std::vector<std::int16_t> one(std::int16_t value) { return {value}; }
+
 TEST_F(RecordFileTest, AWholeRecordWriteGrowsTheFileWithZerosAndKeepsWhatWasThere) {
   write(QByteArray(50, '\x55'));
   {
     vb::RecordFile file(path());
-    ASSERT_TRUE(file.writeIntInWholeRecord(1, 34));
-    ASSERT_TRUE(file.writeIntInWholeRecord(2, -2));
+    ASSERT_TRUE(file.writeIntsInWholeRecords(1, one(34)));
+    ASSERT_TRUE(file.writeIntsInWholeRecords(2, one(-2)));
   }
   QByteArray expected(50, '\x55');
   expected[0] = 0x22;
@@ -96,13 +99,13 @@ TEST_F(RecordFileTest, AWholeRecordWriteGrowsTheFileWithZerosAndKeepsWhatWasTher
   // a file already long enough keeps its length
   {
     vb::RecordFile file(path());
-    ASSERT_TRUE(file.writeIntInWholeRecord(1, 7));
+    ASSERT_TRUE(file.writeIntsInWholeRecords(1, one(7)));
   }
   expected[0] = 0x07;
   EXPECT_EQ(bytes(), expected);
 
   vb::RecordFile missing(dir.filePath(QStringLiteral("missing/score.dat")));
-  EXPECT_FALSE(missing.writeIntInWholeRecord(1, 6));
+  EXPECT_FALSE(missing.writeIntsInWholeRecords(1, one(6)));
 }
 
 struct Several {
