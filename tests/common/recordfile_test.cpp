@@ -162,20 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
             "level_cut_short", kFiller.left(40) + '\x07', 1, {34, 2}, with(kFiller.left(40) + QByteArray(40, '\0'), 1, {34, 2})}),
     [](const testing::TestParamInfo<Several>& info) { return std::string(info.param.name); });
 
-TEST_F(RecordFileTest, SeveralIntegersThatCannotAllBeWrittenChangeNothing) {
-  // the file may not grow to hold the last record, or the last integer lies past the
-  // file-size limit: nothing is written, not even the first integer
-  for (const auto& [size, limit] : {std::pair{42, 60}, std::pair{80, 30}, std::pair{2, 79}}) {
-    SCOPED_TRACE(testing::Message() << size << " bytes under a limit of " << limit);
-    write(kFiller.left(size));
-    {
-      vb::RecordFile file(path());
-      savefile::FileSizeLimit limited{rlim_t(limit)};
-      EXPECT_FALSE(file.writeIntsInWholeRecords(1, kPair));
-    }
-    EXPECT_EQ(bytes().toHex(' ').toStdString(), kFiller.left(size).toHex(' ').toStdString());
-  }
-  // no integers, no record 0, no file
+TEST_F(RecordFileTest, SeveralIntegersThatCannotBeWrittenChangeNothing) {
+  // no integers, no record 0, no file (for a file-size limit, see UnderAFileSizeLimit)
   write(kFiller);
   {
     vb::RecordFile file(path());
@@ -233,8 +221,12 @@ INSTANTIATE_TEST_SUITE_P(
     Writes, UnderAFileSizeLimit,
     testing::Values(Limited{"pair_growing_to_the_limit", Call::Pair, 2, 80, true},
                     Limited{"pair_growing_past_it", Call::Pair, 2, 79, false},
+                    // two integers alone, as an earlier build saved them, that may not grow to whole records
+                    Limited{"pair_of_integers_growing_past_it", Call::Pair, 42, 60, false},
                     Limited{"pair_ending_at_the_limit", Call::Pair, 80, 42, true},
                     Limited{"pair_ending_past_it", Call::Pair, 80, 41, false},
+                    // the level's integer past the limit: not even the score is written
+                    Limited{"level_past_it", Call::Pair, 80, 30, false},
                     // a file long enough keeps its size: the limit lies past the level's integer
                     Limited{"pair_in_a_long_file", Call::Pair, 80, 60, true},
                     Limited{"score_ending_at_the_limit", Call::One, 2, 2, true},
