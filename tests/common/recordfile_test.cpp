@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "support/permissions.h"
@@ -179,6 +181,8 @@ TEST_F(RecordFileTest, SeveralIntegersThatCannotBeWrittenChangeNothing) {
 // alone, as Video poker does.
 enum class Call { Pair, One };
 
+void PrintTo(Call call, std::ostream* os) { *os << (call == Call::Pair ? "the pair" : "one integer"); }
+
 const std::int16_t kScore = 503;  // 0x01F7: its two bytes differ from each other and from the filler
 
 // The file as the call leaves it, when it is made.
@@ -235,6 +239,31 @@ INSTANTIATE_TEST_SUITE_P(
                     Limited{"score_growing_past_it", Call::One, 0, 1, false}),
     [](const testing::TestParamInfo<Limited>& info) { return std::string(info.param.name); });
 
+// Makes the call on the file at `path` in a child where the system call numbered `nr`
+// fails with `error`: 0 where the call returned true, 1 where it returned false, 2 where
+// the system cannot be told to fail the call, -1 where the child did not end by itself.
+int makeWhereASystemCallFails(Call call, const QString& path, long nr, int error) {
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ADD_FAILURE() << "no child: " << std::strerror(errno);
+    return -1;
+  }
+  if (child == 0) {
+    if (!seccomp::failSystemCall(nr, error)) ::_exit(2);
+    vb::RecordFile file(path);
+    ::_exit(make(call, file) ? 0 : 1);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    ADD_FAILURE() << "the child did not end by itself"
+                  << (WIFSIGNALED(status) ? ": stopped by signal " + std::to_string(WTERMSIG(status)) : std::string());
+    return -1;
+  }
+  return WEXITSTATUS(status);
+}
+
+constexpr const char* kCannotFailACall = "this machine cannot make a system call fail on purpose";
+
 struct Reserving {
   const char* name;
   Call call;
@@ -254,18 +283,10 @@ TEST_P(WhenRoomCannotBeReserved, AFileSystemThatCannotStillGetsTheWriteAndAFullD
   const Reserving& t = GetParam();
   const QByteArray before = kFiller.left(std::max(t.size, 0));
   if (t.size >= 0) write(before);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (!seccomp::failSystemCall(__NR_fallocate, t.error)) ::_exit(2);
-    vb::RecordFile file(path());
-    ::_exit(make(t.call, file) ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << WTERMSIG(status);
-  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "this machine cannot make a system call fail on purpose";
-  EXPECT_EQ(WEXITSTATUS(status), t.made ? 0 : 1);
+  const int made = makeWhereASystemCallFails(t.call, path(), __NR_fallocate, t.error);
+  ASSERT_NE(made, -1);
+  if (made == 2) GTEST_SKIP() << kCannotFailACall;
+  EXPECT_EQ(made, t.made ? 0 : 1);
   EXPECT_EQ(bytes().toHex(' ').toStdString(), (t.made ? saved(t.call, before) : before).toHex(' ').toStdString());
 }
 
@@ -280,6 +301,25 @@ INSTANTIATE_TEST_SUITE_P(
                     Reserving{"score_in_an_empty_file_on_a_full_disk", Call::One, 0, ENOSPC, false},
                     Reserving{"score_in_its_file_on_a_full_disk", Call::One, 2, ENOSPC, true}),
     [](const testing::TestParamInfo<Reserving>& info) { return std::string(info.param.name); });
+
+class WhenTheFlushFails : public RecordFileTest, public testing::WithParamInterface<Call> {};
+
+// In a child where the flush to the disk fails: the write before it has been made, so the
+// file holds the new integers, and the call says the save did not reach the disk.
+TEST_P(WhenTheFlushFails, TheCallReturnsFalseWithTheNewIntegersInTheFile) {
+  const QByteArray before = kFiller.left(2);
+  write(before);
+  const int made = makeWhereASystemCallFails(GetParam(), path(), __NR_fsync, EIO);
+  ASSERT_NE(made, -1);
+  if (made == 2) GTEST_SKIP() << kCannotFailACall;
+  EXPECT_EQ(made, 1) << "a save whose flush failed was reported as made";
+  EXPECT_EQ(bytes().toHex(' ').toStdString(), saved(GetParam(), before).toHex(' ').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, WhenTheFlushFails, testing::Values(Call::Pair, Call::One),
+                         [](const testing::TestParamInfo<Call>& info) {
+                           return std::string(info.param == Call::Pair ? "pair_in_whole_records" : "one_integer");
+                         });
 
 TEST_F(RecordFileTest, RecordsThatDoNotLieInOnePageAreRefused) {
   // Records 1 to 102 fill bytes 0 to 4079 of the first page; record 103 crosses into the
