@@ -81,7 +81,7 @@ bool isHeld(const void* p) {
 // whole page starts it at the second page. Nothing where no placement is asked for or
 // the allocation does not fit.
 void* placed(std::size_t n, std::size_t align) {
-  if (!held.place || held.region == nullptr || align > held.page) return nullptr;
+  if (!held.place || align > held.page) return nullptr;
   const std::size_t onTheFirstPage = align % held.page;
   if (n > held.page + onTheFirstPage) return nullptr;
   held.place = false;
